@@ -1,0 +1,104 @@
+#include "platform/core/files.h"
+
+#include "platform/core/file_descriptor.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+inline namespace platform {
+namespace {
+
+constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+Status writeError(const QString& path) {
+    return Status::cannotWrite(path, qt_error_string(errno));
+}
+
+/// A new or changed name is only safe from a power cut once its folder has been flushed too.
+Status flushFolderOf(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const FileDescriptor descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Some folders can be written but not opened, and some file systems cannot flush one.
+    const bool failed = descriptor.isOpen() && ::fsync(descriptor.get()) != 0 && errno != EINVAL;
+    return failed ? writeError(path) : Status::success(path);
+}
+
+Status writeAndFlush(QFileDevice& file, const QString& path, QByteArrayView contents) {
+    if (file.write(contents.data(), contents.size()) != contents.size() || !file.flush())
+        return Status::cannotWrite(path, file.errorString());
+    if (::fsync(file.handle()) != 0)
+        return writeError(path);
+    return Status::success(path);
+}
+
+} // namespace
+
+Status readFile(const QString& path, QByteArray& contents) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Status::cannotRead(path, "It is not a regular file");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Status::cannotRead(path, file.errorString());
+    contents = file.readAll();
+    if (file.error() != QFile::NoError)
+        return Status::cannotRead(path, file.errorString());
+    return Status::success(path);
+}
+
+Status replaceFile(const QString& path, QByteArrayView contents, FileAccess access) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Status::cannotWrite(path, file.errorString());
+    if (access == FileAccess::OwnerOnly)
+        file.setPermissions(ownerOnly);
+    if (Status written = writeAndFlush(file, path, contents); !written)
+        return written;
+    if (!file.commit())
+        return Status::cannotWrite(path, file.errorString());
+    return flushFolderOf(path);
+}
+
+Status appendToFile(const QString& path, QByteArrayView contents, FileAccess access) {
+    const bool isNew = !QFile::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return Status::cannotWrite(path, file.errorString());
+    if (isNew && access == FileAccess::OwnerOnly)
+        file.setPermissions(ownerOnly);
+    const qint64 oldSize = file.size();
+    if (Status written = writeAndFlush(file, path, contents); !written) {
+        isNew ? file.remove() : file.resize(oldSize);
+        return written;
+    }
+    return isNew ? flushFolderOf(path) : Status::success(path);
+}
+
+Status removeFile(const QString& path) {
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return flushFolderOf(path);
+    return errno == ENOENT ? Status::success(path) : writeError(path);
+}
+
+Status renameFile(const QString& path, const QString& newPath) {
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(newPath).constData()) != 0)
+        return writeError(newPath);
+    return flushFolderOf(newPath);
+}
+
+Status setAsideDamaged(const QString& path) {
+    QString keptAs = path + ".bad";
+    for (int number = 2; QFile::exists(keptAs); ++number)
+        keptAs = path + QString(".%1.bad").arg(number);
+    if (const Status moved = renameFile(path, keptAs); !moved)
+        return Status::cannotRead(path, "It is damaged, and could not be set aside: " + moved.reason());
+    return Status::damaged(path, keptAs);
+}
+
+} // namespace platform

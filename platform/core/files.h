@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/status.h"
+
+#include <QByteArray>
+
+inline namespace platform {
+
+enum class FileAccess {
+    OwnerOnly, ///< our own data files: 0600
+    Usual,     ///< files for other programs: as they were, or as the umask has it
+};
+
+/// Reads a whole regular file. A missing file is a failure; ask QFile::exists() first where it is not.
+Status readFile(const QString& path, QByteArray& contents);
+
+/// Replaces or creates a file in one step. On success it is on the disk; on failure the old one is whole.
+Status replaceFile(const QString& path, QByteArrayView contents, FileAccess access);
+
+/// Adds to the end of a file, which is made if need be. On failure nothing of `contents` stays in it.
+Status appendToFile(const QString& path, QByteArrayView contents, FileAccess access);
+
+/// Removes a file for good. One that is not there counts as removed.
+Status removeFile(const QString& path);
+
+/// Renames a file, replacing one that already has the new name.
+Status renameFile(const QString& path, const QString& newPath);
+
+/// Renames a file that cannot be understood to "name.bad", or "name.2.bad" and so on, so that no save can
+/// destroy it. The result is always a failure, worded for the user. If the file could not be moved it still
+/// exists afterwards, and must not be written.
+Status setAsideDamaged(const QString& path);
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/core/worker.h"
+
+inline namespace platform {
+namespace {
+
+thread_local std::stop_token stopTokenOfThisThread;
+
+} // namespace
+
+Worker::~Worker() {
+    cancel();
+    if (m_thread)
+        m_thread->wait();
+}
+
+void Worker::start(Job job) {
+    if (isRunning())
+        return;
+    m_stop = {};
+    m_thread.reset(QThread::create([this, job = std::move(job), token = m_stop.get_token()] {
+        stopTokenOfThisThread = token;
+        job(token);
+        post([this] {
+            m_thread->wait();
+            m_thread.reset();
+            emit finished();
+        });
+    }));
+    m_thread->start();
+}
+
+void Worker::post(std::function<void()> report) {
+    QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
+}
+
+std::stop_token Worker::currentStopToken() {
+    return stopTokenOfThisThread;
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/ui/controls.h"
+
+inline namespace platform {
+namespace {
+
+template <typename Control, typename... Arguments>
+Control* makeNamed(const QString& name, const Arguments&... arguments) {
+    auto* control = new Control(arguments...);
+    control->setObjectName(name);
+    return control;
+}
+
+} // namespace
+
+QString mnemonic(QString text) {
+    return text.replace('&', "&&").replace('~', '&');
+}
+
+QPushButton* makeButton(const QString& text, const QString& name) {
+    return makeNamed<QPushButton>(name, mnemonic(text));
+}
+
+QCheckBox* makeCheckBox(const QString& text, const QString& name) {
+    return makeNamed<QCheckBox>(name, mnemonic(text));
+}
+
+QRadioButton* makeRadioButton(const QString& text, const QString& name) {
+    return makeNamed<QRadioButton>(name, mnemonic(text));
+}
+
+QSpinBox* makeSpinBox(int minimum, int maximum, const QString& name) {
+    auto* spinBox = makeNamed<QSpinBox>(name);
+    spinBox->setRange(minimum, maximum);
+    return spinBox;
+}
+
+QLabel* makeCaption(const QString& text, QWidget* field) {
+    auto* label = new QLabel(mnemonic(text));
+    label->setBuddy(field);
+    return label;
+}
+
+QLabel* makePlainLabel(const QString& name) {
+    auto* label = makeNamed<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QHBoxLayout* makeButtonRow(std::initializer_list<QWidget*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+// Short ways to make the usual controls. In a text "~" marks the mnemonic; `name` is how tests find it.
+inline namespace platform {
+
+/// "~Save & close" as Qt wants it: "&Save && close".
+QString mnemonic(QString text);
+
+/// It answers to Enter only if it is made the default button, or while it has the focus in a dialog.
+QPushButton* makeButton(const QString& text, const QString& name);
+QCheckBox* makeCheckBox(const QString& text, const QString& name);
+QRadioButton* makeRadioButton(const QString& text, const QString& name);
+QSpinBox* makeSpinBox(int minimum, int maximum, const QString& name);
+
+/// A caption whose mnemonic leads to `field`.
+QLabel* makeCaption(const QString& text, QWidget* field);
+/// A label for the user's own text, which is never taken for markup.
+QLabel* makePlainLabel(const QString& name);
+
+/// The buttons at the foot of a dialog, pushed to the right.
+QHBoxLayout* makeButtonRow(std::initializer_list<QWidget*> buttons);
+
+} // namespace platform

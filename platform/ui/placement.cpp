@@ -1,0 +1,68 @@
+#include "platform/ui/placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+inline namespace platform {
+namespace {
+
+QRect mainScreen() {
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+void placeInView(QWidget& window, const QRect& wanted) {
+    QList<ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append({screen->geometry(), screen->availableGeometry()});
+    const bool hasTitleBar = !window.windowFlags().testFlag(Qt::FramelessWindowHint);
+    // Unlike move(), setGeometry() leaves the frame out, whose size is unknown until the window is up.
+    window.setGeometry(broughtIntoView(wanted, hasTitleBar, screens));
+}
+
+QSize settledSize(QWidget& window) {
+    if (!window.testAttribute(Qt::WA_Resized))
+        window.adjustSize();
+    return window.size();
+}
+
+} // namespace
+
+QSize desktopSize() {
+    return mainScreen().size();
+}
+
+StoredRect storedGeometry(const QWidget& window) {
+    return toStored(window.geometry(), mainScreen());
+}
+
+void restoreGeometry(QWidget& window, const StoredRect& stored) {
+    // The size is settled first: were the window to grow afterwards, its lower edge would move.
+    const QSize size =
+        QSize(stored.cx, stored.cy)
+            .expandedTo(window.minimumSize().isNull() ? window.minimumSizeHint() : window.minimumSize())
+            .boundedTo(window.maximumSize());
+    placeInView(window, fromStored({stored.x, stored.y, size.width(), size.height()}, mainScreen()));
+}
+
+void restorePosition(QWidget& window, qint32 x, qint32 y) {
+    const QSize size = settledSize(window);
+    restoreGeometry(window, {x, y, size.width(), size.height()});
+}
+
+QPoint storedPoint(QPoint global) {
+    const StoredRect stored = toStored(QRect(global, QSize(1, 1)), mainScreen());
+    return {stored.x, stored.y};
+}
+
+void centreOnScreen(QWidget& window) {
+    const QRect screen = window.parentWidget() ? window.parentWidget()->screen()->geometry() : mainScreen();
+    const QSize size = settledSize(window);
+    const QPoint offset((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+    placeInView(window, QRect(screen.topLeft() + offset, size));
+}
+
+bool isInNormalState(const QWidget& window) {
+    return !window.isMinimized() && !window.isMaximized() && !window.isFullScreen();
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/stored_rect.h"
+
+#include <QWidget>
+
+// Remembered places of top-level windows. Each window keeps its own keys; the conversion is here alone.
+inline namespace platform {
+
+/// The size of the main screen, in which stored positions are counted.
+QSize desktopSize();
+
+StoredRect storedGeometry(const QWidget& window);
+/// Puts the window where storedGeometry() found it, or as near as keeps it in view.
+void restoreGeometry(QWidget& window, const StoredRect& stored);
+/// The same for a window that keeps the size it has, or that its layout asks for.
+void restorePosition(QWidget& window, qint32 x, qint32 y);
+
+/// Where a point of the desktop lies in stored coordinates, as the lower left corner of a window.
+QPoint storedPoint(QPoint global);
+
+/// On the screen of the window's owner, or the main screen if it has none.
+void centreOnScreen(QWidget& window);
+
+/// Neither minimised nor maximised, so that its geometry is worth remembering.
+bool isInNormalState(const QWidget& window);
+
+} // namespace platform

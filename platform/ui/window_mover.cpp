@@ -1,0 +1,122 @@
+#include "platform/ui/window_mover.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <optional>
+
+inline namespace platform {
+namespace {
+
+constexpr int keyboardStep = 8;
+
+class DragMover : public QObject {
+public:
+    DragMover(QWidget* handle, Qt::MouseButton button)
+        : QObject(handle), m_handle(handle), m_button(button) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!event->isSinglePointEvent())
+            return false;
+        const auto* mouse = static_cast<QSinglePointEvent*>(event);
+        const QPoint pointer = mouse->globalPosition().toPoint();
+        if (!mouse->buttons().testFlag(m_button))
+            m_grip.reset();
+        else if (event->type() == QEvent::MouseButtonPress && mouse->button() == m_button)
+            m_grip = pointer - m_handle->window()->pos();
+        else if (event->type() == QEvent::MouseMove && m_grip)
+            m_handle->window()->move(pointer - *m_grip);
+        return false;
+    }
+
+private:
+    QWidget* m_handle;
+    Qt::MouseButton m_button;
+    std::optional<QPoint> m_grip;
+};
+
+/// Holds the mouse and the keyboard for the length of one Move command.
+class MoveTracker : public QObject {
+public:
+    explicit MoveTracker(QWidget* window)
+        : QObject(window), m_window(window), m_start(window->pos()), m_position(m_start),
+          m_wasTracking(window->hasMouseTracking()) {
+        m_pointer = window->geometry().center();
+        QCursor::setPos(m_pointer);
+        window->setMouseTracking(true);
+        window->installEventFilter(this);
+        window->grabMouse(Qt::SizeAllCursor);
+        window->grabKeyboard();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            follow(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+            return true;
+        case QEvent::KeyPress:
+            press(static_cast<QKeyEvent*>(event)->key());
+            return true;
+        case QEvent::ShortcutOverride:
+            event->accept();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::MouseButtonRelease:
+            finish();
+            return true;
+        case QEvent::Hide:
+            finish();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void follow(QPoint pointer) {
+        moveBy(pointer - m_pointer);
+        m_pointer = pointer;
+    }
+
+    void moveBy(QPoint distance) {
+        m_position += distance;
+        m_window->move(m_position);
+    }
+
+    void press(int key) {
+        const int right = (key == Qt::Key_Right) - (key == Qt::Key_Left);
+        const int down = (key == Qt::Key_Down) - (key == Qt::Key_Up);
+        moveBy(key == Qt::Key_Escape ? m_start - m_position : QPoint(right, down) * keyboardStep);
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)
+            finish();
+    }
+
+    void finish() {
+        m_window->removeEventFilter(this);
+        m_window->releaseKeyboard();
+        m_window->releaseMouse();
+        m_window->setMouseTracking(m_wasTracking);
+        deleteLater();
+    }
+
+    QWidget* m_window;
+    QPoint m_start;
+    QPoint m_position;
+    QPoint m_pointer;
+    bool m_wasTracking;
+};
+
+} // namespace
+
+void moveWindowByDragging(QWidget* handle, Qt::MouseButton button) {
+    handle->installEventFilter(new DragMover(handle, button));
+}
+
+void beginMove(QWidget* window) {
+    new MoveTracker(window);
+}
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+// Moving windows that have no title bar.
+inline namespace platform {
+
+/// From now on a drag with `button` on `handle`, or on a child that ignores it, moves the handle's window.
+/// Clicks and double clicks still reach the handle.
+void moveWindowByDragging(QWidget* handle, Qt::MouseButton button = Qt::LeftButton);
+
+/// The Move command: the window follows the mouse and the arrow keys until a click or Enter.
+/// Escape puts it back.
+void beginMove(QWidget* window);
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "platform/core/files.h"
+#include "tests/rig/folders.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingElseBehind) {
+    const rig::TempFolder folder;
+    ASSERT_TRUE(replaceFile(folder.path("data"), "old", FileAccess::OwnerOnly));
+    {
+        const rig::FullDisk full(5);
+        EXPECT_FALSE(replaceFile(folder.path("data"), "much too long", FileAccess::OwnerOnly));
+        EXPECT_FALSE(appendToFile(folder.path("data"), "much too long", FileAccess::OwnerOnly));
+        EXPECT_FALSE(appendToFile(folder.path("log"), "much too long", FileAccess::OwnerOnly));
+    }
+    {
+        const rig::ReadOnlyFolder readOnly(folder.path());
+        EXPECT_FALSE(replaceFile(folder.path("data"), "new", FileAccess::OwnerOnly));
+        EXPECT_FALSE(removeFile(folder.path("data")));
+    }
+    EXPECT_EQ(folder.read("data"), "old");
+    EXPECT_THAT(folder.names(), ElementsAre("data"));
+}
+
+TEST(Files, DataFilesAreTheOwnersAlone) {
+    const rig::TempFolder folder;
+    folder.write("data", "readable by all");
+    ASSERT_TRUE(replaceFile(folder.path("data"), "new", FileAccess::OwnerOnly));
+    ASSERT_TRUE(appendToFile(folder.path("log"), "one ", FileAccess::OwnerOnly));
+    ASSERT_TRUE(appendToFile(folder.path("log"), "two", FileAccess::OwnerOnly));
+
+    EXPECT_EQ(folder.read("data"), "new");
+    EXPECT_EQ(folder.read("log"), "one two");
+    for (const QString& name : folder.names())
+        EXPECT_FALSE(QFile::permissions(folder.path(name)) & (QFile::ReadGroup | QFile::ReadOther)) << name;
+}
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "platform/ui/fonts.h"
+#include "platform/ui/led_face.h"
+#include "platform/ui/list_spin_box.h"
+#include "platform/ui/style_chooser.h"
+#include "tests/rig/widgets.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Fonts, StoredNamesGiveReadableFonts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"10.Helv", "10.Helvetica"},
+        {"24.Tms Rmn Bold Italic", "24.Times Bold Italic"},
+        {"12.DejaVu Serif.Underscore", "12.DejaVu Serif Underscore"},
+        {"2.Courier", "8.Courier"},
+        {"99999.Courier", "144.Courier"},
+        {"", "10.Helvetica"},
+    };
+    for (const auto& [stored, expected] : cases)
+        EXPECT_EQ(nameOfFont(fontFromName(stored)), expected);
+}
+
+TEST(StyleChooser, TheContextMenuChangesFontAndColours) {
+    QPlainTextEdit field;
+    auto* chooser = new StyleChooser(&field, StyleChooser::Scope::FontAndColours);
+    chooser->installContextMenu();
+    int choices = 0;
+    QObject::connect(chooser, &StyleChooser::chosen, [&choices] { ++choices; });
+    field.show();
+    const auto choose = [&field](const QString& item) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, {5, 5});
+        QApplication::sendEvent(field.viewport(), &event);
+        rig::choose({item});
+    };
+
+    choose("Font...");
+    auto* fonts = qobject_cast<QFontDialog*>(rig::waitForWindow("Font"));
+    fonts->setCurrentFont(QFont("DejaVu Serif", 14, QFont::Bold));
+    QTest::keyClick(fonts, Qt::Key_Return);
+    choose("Background colour...");
+    auto* colours = qobject_cast<QColorDialog*>(rig::waitForWindow("Background Colour"));
+    colours->setCurrentColor(QColor(1, 2, 3));
+    QTest::keyClick(colours, Qt::Key_Return);
+
+    EXPECT_EQ(choices, 2);
+    EXPECT_EQ(chooser->style().font, "14.DejaVu Serif Bold");
+    EXPECT_EQ(field.font().pointSize(), 14);
+    EXPECT_EQ(storedColour(field.palette().color(QPalette::Base)), 0x010203);
+}
+
+TEST(ListSpinBox, StepsRoundAndIsPickedByTyping) {
+    const std::unique_ptr<ListSpinBox> month(makeMonthSpinBox("month"));
+    month->show();
+    QTest::keyClick(month.get(), Qt::Key_Down);
+    EXPECT_EQ(month->text(), "Dec");
+    month->selectAll();
+    QTest::keyClicks(month.get(), "sxe");
+    QTest::keyClick(month.get(), Qt::Key_Return);
+    EXPECT_EQ(month->value(), 8);
+}
+
+TEST(LedFace, ALongTextIsSqueezedAndNotCut) {
+    LedFace face;
+    face.setText("Wed 31.01.24 09:59:00 AM");
+    for (const QSize size : {QSize(50, 10), QSize(300, 30), QSize(120, 50)}) {
+        face.resize(size);
+        const QImage image = face.grab().toImage();
+        QRect lit;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                lit |= qGreen(image.pixel(x, y)) > 40 ? QRect(x, y, 1, 1) : QRect();
+        }
+        EXPECT_TRUE(image.rect().contains(lit, true));
+        EXPECT_GT(lit.width(), size.width() * 3 / 4);
+    }
+}
+
+} // namespace

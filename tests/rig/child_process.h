@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QProcess>
+
+namespace rig {
+
+/// A process that ends with this object, and with the test program should that crash.
+class ChildProcess : public QProcess {
+public:
+    ChildProcess();
+    ~ChildProcess() override;
+
+    void setVariable(const QString& name, const QString& value);
+    /// Makes it subject to file permissions even when it runs as root.
+    void obeyFilePermissions() { m_obeysPermissions = true; }
+    /// Throws if the program cannot be started.
+    void launch(const QString& program, const QStringList& arguments = {});
+
+    bool isRunning() const { return state() != NotRunning; }
+    void sendSignal(int number) const;
+    /// Waits for the end: the exit code, or -1 after a crash or if it goes on running.
+    int waitForExit();
+
+private:
+    bool m_obeysPermissions = false;
+};
+
+} // namespace rig

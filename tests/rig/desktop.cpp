@@ -1,0 +1,124 @@
+#include "tests/rig/desktop.h"
+
+#include "tests/rig/wait.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace rig {
+namespace {
+
+QStringList moveTo(QPoint point) {
+    return {"mousemove", QString::number(point.x()), QString::number(point.y())};
+}
+
+/// xdotool takes a POSIX expression, in which QRegularExpression::escape() would escape too much.
+QString exactly(QString text) {
+    return '^' + text.replace(QRegularExpression(R"([\\^$.|?*+()\[\]{}])"), R"(\\0)") + '$';
+}
+
+} // namespace
+
+Desktop::Desktop(QSize size) {
+    m_server.launch("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96", "-screen", "0",
+                             QString("%1x%2x24").arg(size.width()).arg(size.height())});
+    waitOrThrow([this] { return m_server.canReadLine(); }, "the X server");
+    m_display = ':' + m_server.readLine().trimmed();
+
+    // Openbox announces itself before it is ready, and loses windows that come in between.
+    // It runs its start-up command when it really is.
+    const QTemporaryDir folder;
+    const QString ready = folder.filePath("ready");
+    m_windowManager.setVariable("DISPLAY", m_display);
+    m_windowManager.launch("openbox", {"--sm-disable", "--startup", "touch " + ready});
+    waitOrThrow([&ready] { return QFile::exists(ready); }, "the window manager");
+}
+
+void Desktop::stopServer() {
+    m_server.terminate();
+    m_server.waitForFinished();
+}
+
+QString Desktop::run(const QString& program, const QStringList& arguments) const {
+    ChildProcess process;
+    process.setVariable("DISPLAY", m_display);
+    process.launch(program, arguments);
+    process.waitForFinished(60'000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QList<WindowId> Desktop::search(const QStringList& criteria) const {
+    return run("xdotool", QStringList{"search", "--onlyvisible"} + criteria).split('\n', Qt::SkipEmptyParts);
+}
+
+QList<WindowId> Desktop::windows(const QString& title) const {
+    return search({"--name", exactly(title)});
+}
+
+WindowId Desktop::waitForWindow(const QString& title) const {
+    QList<WindowId> found;
+    waitOrThrow([&] { return !(found = windows(title)).isEmpty(); }, "the window " + title);
+    return found.first();
+}
+
+void Desktop::waitUntilGone(const QString& title) const {
+    waitOrThrow([&] { return windows(title).isEmpty(); }, "the end of the window " + title);
+}
+
+void Desktop::waitForMenus(int count) const {
+    const auto isMenu = [this](const WindowId& window) {
+        return run("xwininfo", {"-id", window}).contains("Override Redirect State: yes") &&
+               !property(window, "_NET_WM_WINDOW_TYPE").contains("TOOLTIP");
+    };
+    waitOrThrow(
+        [&] {
+            return std::ranges::count_if(search({"--class", "."}), isMenu) == count;
+        },
+        QString("%1 open menus").arg(count));
+}
+
+void Desktop::waitForFocus(const WindowId& window) const {
+    waitOrThrow([&] { return activeWindow() == window; }, "the focus on " + property(window, "WM_NAME"));
+}
+
+QRect Desktop::geometry(const WindowId& window) const {
+    const QString facts = run("xwininfo", {"-id", window});
+    const auto number = [&facts](const QString& label) {
+        return QRegularExpression(label + R"(: +(-?\d+))").match(facts).captured(1).toInt();
+    };
+    return {number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+            number("Height")};
+}
+
+QString Desktop::property(const WindowId& window, const QString& name) const {
+    return run("xprop", {"-id", window, name});
+}
+
+WindowId Desktop::activeWindow() const {
+    return run("xdotool", {"getactivewindow"});
+}
+
+void Desktop::click(QPoint point, int button) const {
+    run("xdotool", moveTo(point) << "click" << QString::number(button));
+}
+
+void Desktop::drag(QPoint from, QPoint to, int button) const {
+    run("xdotool", moveTo(from) << "mousedown" << QString::number(button));
+    run("xdotool", moveTo((from + to) / 2));
+    run("xdotool", moveTo(to));
+    run("xdotool", {"mouseup", QString::number(button)});
+}
+
+void Desktop::press(const QString& keys) const {
+    run("xdotool", QStringList{"key"} + keys.split(' '));
+}
+
+void Desktop::type(const QString& text) const {
+    run("xdotool", {"type", "--", text});
+}
+
+void Desktop::close(const WindowId& window) const {
+    run("wmctrl", {"-i", "-c", window});
+}
+
+} // namespace rig

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "tests/rig/child_process.h"
+#include "tests/rig/qt_values.h"
+
+#include <QRect>
+
+namespace rig {
+
+/// An X11 window's id, as the X tools take it.
+using WindowId = QString;
+
+/// An X server with a window manager, private to one test, and a user's hands to work it.
+/// Whatever is waited for in vain fails the test by throwing.
+class Desktop {
+public:
+    explicit Desktop(QSize size = {1280, 1024});
+
+    const QString& display() const { return m_display; }
+    /// Ends the X server under its clients.
+    void stopServer();
+
+    /// The windows on the screen that have exactly this title.
+    QList<WindowId> windows(const QString& title) const;
+    WindowId waitForWindow(const QString& title) const;
+    void waitUntilGone(const QString& title) const;
+    /// Waits until that many menus and submenus are open.
+    void waitForMenus(int count = 1) const;
+    /// Waits until the window has the keyboard.
+    void waitForFocus(const WindowId& window) const;
+
+    /// Without the window manager's frame.
+    QRect geometry(const WindowId& window) const;
+    /// What xprop says of one property.
+    QString property(const WindowId& window, const QString& name) const;
+    WindowId activeWindow() const;
+
+    // Buttons are counted as X does: 1 is left, 2 middle, 3 right.
+    void click(QPoint point, int button = 1) const;
+    void drag(QPoint from, QPoint to, int button = 1) const;
+    /// Keys by xdotool's names, with blanks between: "ctrl+n Tab Return".
+    void press(const QString& keys) const;
+    void type(const QString& text) const;
+    /// Asks it to close, as its title bar's button would.
+    void close(const WindowId& window) const;
+
+    /// Runs an X client to its end and returns what it printed.
+    QString run(const QString& program, const QStringList& arguments) const;
+
+private:
+    QList<WindowId> search(const QStringList& criteria) const;
+
+    ChildProcess m_server;
+    ChildProcess m_windowManager;
+    QString m_display;
+};
+
+} // namespace rig
