@@ -1,0 +1,95 @@
+#pragma once
+
+#include "export.h"
+#include "messages.h"
+#include "platform/core/national.h"
+#include "platform/core/profile.h"
+#include "platform/ui/message_box.h"
+#include "resource_ids.h"
+#include "services/core/month_length.h"
+#include "services/core/versions.h"
+#include "services/ui/popup_menu.h"
+
+#include <QIcon>
+
+/// The services that every other module uses. For the main thread, except where it says otherwise.
+namespace tkraall {
+
+// ---- Start and stop
+
+/// Opens tkraall.ini in the data folder, reads the national settings, and loads resources and help.
+TKRA_EXPORT void start(const QString& dataFolder, bool debugging = false);
+TKRA_EXPORT void stop();
+
+// ---- Files and settings; for any thread
+
+/// The full path of a file in the data folder. A path that is already full stays as it is.
+TKRA_EXPORT QString dataPath(const QString& name);
+/// tkraall.ini
+TKRA_EXPORT Profile& settings();
+/// Adds a line to rivlet.dbg if the program was started with -debug.
+TKRA_EXPORT void debug(const QString& text);
+
+// ---- Telling the user
+
+/// Opens a message box and returns at once; showMessage() says how owners and threads are treated.
+/// `buttons` is "ok", "okc", "e", "ec", "rc", "ari", "yn" or "ync"; `icon` is "i", "q", "w" or "e";
+/// `defaultButton` counts from 1; a null title is "PM Tackoras".
+TKRA_EXPORT void MBox(QWidget* owner, const QString& buttons, const QString& icon, int defaultButton,
+                      const QString& title, const QString& text, AnswerHandler answered = {});
+/// The same for a Worker's job, which waits for the answer.
+TKRA_EXPORT Answer MBox(const QString& buttons, const QString& icon, int defaultButton, const QString& title,
+                        const QString& text);
+
+/// For what the user has just asked for: shows a failure, every time. Returns whether all was well.
+TKRA_EXPORT bool report(QWidget* owner, const Status& status);
+/// For what the program reads and saves by itself: shows a failure unless the user knows of that trouble
+/// already. Pass it the successes too, since they end a trouble. Returns whether all was well. Any thread.
+TKRA_EXPORT bool reportOnce(const Status& status);
+/// Commits to tkraall.ini what is remembered unasked, such as a window's place, through reportOnce().
+TKRA_EXPORT bool remember(const ProfileChanges& changes);
+
+// ---- Windows
+
+TKRA_EXPORT void Dialog_Center(QWidget* window);
+/// "wait" shows the busy pointer in all windows, until anything else brings the usual ones back.
+TKRA_EXPORT void SetPointer(const QString& name);
+TKRA_EXPORT void TKRA_ProdInfo(QWidget* owner);
+
+// ---- Dates and times in the user's form; for any thread
+
+TKRA_EXPORT const National& national();
+/// "Mon 07.03.05"
+TKRA_EXPORT QString Date_GetString(GuiDateTime moment = GuiNow());
+/// With seconds unless the clock is set to show none.
+TKRA_EXPORT QString Time_GetString(GuiDateTime moment = GuiNow());
+/// The date, a blank, the time and a line end.
+TKRA_EXPORT QString Notes_GetDateStamp(GuiDateTime moment = GuiNow());
+
+// ---- Resources and help
+
+/// Whether tkraz.dll is at hand. While it is not, every call tries again and tells the user.
+TKRA_EXPORT bool LoadModule();
+/// tkraz.dll in the data folder if it is there, else the one beside the program.
+TKRA_EXPORT QString DLL_GetFullName();
+/// An event icon. With id 0 it is the desktop's icon for `file`, or ICON_LAUNCH if there is none.
+TKRA_EXPORT QIcon Icon_GetIcon(int id, const QString& file = {});
+/// What an event icon shows, such as "Phone call".
+TKRA_EXPORT QString iconTitle(int id);
+/// One of the program's own pictures in resources/art, such as "calculator". These are always at hand.
+TKRA_EXPORT QIcon artwork(const QString& name);
+
+/// Does nothing when there is no help.
+TKRA_EXPORT void showHelp(HelpPanel panel);
+/// F1 in the widget, or in a child that has no panel of its own, shows that panel.
+TKRA_EXPORT void setHelpPanel(QWidget* widget, HelpPanel panel);
+
+// ---- The way back to the main program
+
+TKRA_EXPORT void TKRA_SaveMainHWND(QObject* receiver);
+/// Null until the main program has finished starting.
+TKRA_EXPORT QObject* TKRA_GetMainHWND();
+/// Delivers one of the events of messages.h before it returns, if there is a receiver.
+TKRA_EXPORT void tellMain(QEvent&& event);
+
+} // namespace tkraall

@@ -1,0 +1,58 @@
+#include "platform/core/desktop_icon.h"
+#include "services/ui/services.h"
+#include "tkraall.h"
+
+#include <QFileInfo>
+
+namespace tkraall {
+namespace {
+
+QIcon eventIcon(int id) {
+    QHash<int, QIcon>& icons = services().eventIcons;
+    if (!icons.contains(id))
+        icons.insert(id, QIcon(services().module.entry("icons", id)));
+    return icons.value(id);
+}
+
+QIcon desktopIcon(const QString& file) {
+    for (const QString& name : desktopIconNames(dataPath(file))) {
+        if (QDir::isAbsolutePath(name) ? QFile::exists(name) : QIcon::hasThemeIcon(name))
+            return QIcon::fromTheme(name);
+    }
+    return {};
+}
+
+} // namespace
+
+bool LoadModule() {
+    const ResourceFile::Failure failure = services().module.load();
+    if (failure == ResourceFile::Failure::None)
+        return true;
+    MBox(nullptr, "ok", "e", 0, {}, QString("Error loading DLL module: %1").arg(static_cast<int>(failure)));
+    return false;
+}
+
+QString DLL_GetFullName() {
+    return services().module.path();
+}
+
+QIcon Icon_GetIcon(int id, const QString& file) {
+    if (!LoadModule())
+        return {};
+    if (id != 0 || file.isEmpty())
+        return eventIcon(id);
+    const QIcon icon = desktopIcon(file);
+    return icon.isNull() ? eventIcon(ICON_LAUNCH) : icon;
+}
+
+QString iconTitle(int id) {
+    // "1000-phone-call.svg" shows a "Phone call".
+    const QString title = QFileInfo(services().module.entry("icons", id)).baseName().section('-', 1);
+    return title.left(1).toUpper() + title.mid(1).replace('-', ' ');
+}
+
+QIcon artwork(const QString& name) {
+    return QIcon(QString(":/art/%1.svg").arg(name));
+}
+
+} // namespace tkraall

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/national.h"
+#include "platform/core/profile.h"
+#include "services/core/help_library.h"
+#include "services/core/trouble_log.h"
+
+#include <QDir>
+#include <QHash>
+#include <QIcon>
+#include <QPointer>
+
+#include <atomic>
+
+namespace tkraall {
+
+class HelpViewer;
+
+/// All that the library keeps between start() and stop().
+struct Services {
+    Services(const QString& folder, bool debugging);
+    ~Services();
+
+    const QString dataFolder;
+    const bool isDebugging;
+    const National national;
+    Profile settings;
+    TroubleLog troubles;
+    /// PMClock's bShowSeconds, which every time text follows.
+    std::atomic<bool> showsSeconds = true;
+
+    ResourceFile module;
+    QHash<int, QIcon> eventIcons;
+    HelpLibrary help;
+    std::unique_ptr<HelpViewer> helpViewer;
+
+    QPointer<QObject> mainReceiver;
+};
+
+Services& services();
+
+} // namespace tkraall

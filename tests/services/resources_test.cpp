@@ -1,0 +1,120 @@
+#include "services/ui/services.h"
+#include "tests/rig/services_test.h"
+
+#include <QApplication>
+#include <QTextBrowser>
+
+#include <numeric>
+
+namespace tkraall {
+namespace {
+
+using ResourcesTest = rig::ServicesTest;
+
+QList<int> range(int first, int last) {
+    QList<int> numbers(last - first + 1);
+    std::iota(numbers.begin(), numbers.end(), first);
+    return numbers;
+}
+
+void expectDistinctMnemonics(const QMenu& menu) {
+    QSet<QString> seen;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString key = QKeySequence::mnemonic(action->text()).toString();
+        EXPECT_TRUE(!key.isEmpty() && !seen.contains(key)) << action->text();
+        seen.insert(key);
+        if (action->menu())
+            expectDistinctMnemonics(*action->menu());
+    }
+}
+
+TEST_F(ResourcesTest, EachMenuHoldsItsCommandsUnderDistinctMnemonics) {
+    const std::pair<MenuId, QList<int>> menus[] = {
+        {MENU_MAIN, range(2004, 2010) + range(2025, 2028) + QList{2000, 2001, 2015, 2019, 2030, 2031}},
+        {MENU_NOTE, range(2000, 2004) + range(2017, 2019) + QList{2006, 2009, 2010, 2012, 2021, 2023, 2029}},
+        {MENU_CLOCK, {2002, 2004, 2009}},
+        {MENU_CALENDAR, range(2035, 2047) + QList{2032}},
+        {MENU_ADDRESS_BOOK, range(2060, 2067) + range(2069, 2082) + range(2084, 2087) + QList{2089, 2090}},
+        {MENU_SCHEDULED_ITEMS, range(2047, 2050) + QList{2053}},
+        {MENU_TIME_USAGE, {2047, 2051, 2052}},
+    };
+    for (const auto& [id, commands] : menus) {
+        const std::unique_ptr<PopupMenu> menu(PopupMenu::load(id, nullptr));
+        ASSERT_TRUE(menu) << id;
+        EXPECT_THAT(menu->commands(), testing::UnorderedElementsAreArray(commands)) << id;
+        expectDistinctMnemonics(*menu);
+    }
+}
+
+TEST_F(ResourcesTest, NoNoteKeyIsTakenFromTheText) {
+    const QList<Accelerator> keys = loadAccelerators(TABLE_NOTE_KEYS);
+    ASSERT_FALSE(keys.isEmpty());
+    const QStringList editingLetters = {"B", "C", "D", "E", "F", "H",      "K",
+                                        "U", "V", "X", "Y", "Z", "Shift+Z"};
+    for (const auto& [key, command] : keys) {
+        static const QRegularExpression commandKey("^(F1|Ctrl\\+((Shift\\+)?[A-Z]))$");
+        const QRegularExpressionMatch match = commandKey.match(key.toString());
+        EXPECT_TRUE(match.hasMatch() && !editingLetters.contains(match.captured(2))) << key.toString();
+    }
+}
+
+TEST_F(ResourcesTest, EveryEventIconIsADifferentPicture) {
+    QList<QImage> pictures;
+    for (int id = ICON_FIRST; id <= ICON_LAST; ++id) {
+        const QImage picture = Icon_GetIcon(id).pixmap(16).toImage();
+        EXPECT_TRUE(!picture.isNull() && !pictures.contains(picture)) << id;
+        pictures.append(picture);
+    }
+    EXPECT_EQ(iconTitle(ICON_FIRST), "Phone call");
+    EXPECT_EQ(Icon_GetIcon(0, "/no/such/program").cacheKey(), Icon_GetIcon(ICON_LAUNCH).cacheKey());
+    EXPECT_EQ(Icon_GetIcon(ICON_NOTE, "/bin/sh").cacheKey(), Icon_GetIcon(ICON_NOTE).cacheKey());
+}
+
+TEST_F(ResourcesTest, ADamagedModuleInTheDataFolderIsOneMessage) {
+    QFile whole(DLL_GetFullName());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    stop();
+    m_folder.write("tkraz.dll", whole.read(whole.size() / 2));
+    start(m_folder.path());
+
+    EXPECT_TRUE(Icon_GetIcon(ICON_NOTE).isNull());
+    EXPECT_EQ(PopupMenu::load(MENU_MAIN, nullptr), nullptr);
+    EXPECT_THAT(rig::messages(), testing::ElementsAre("Error loading DLL module: 193"));
+}
+
+TEST_F(ResourcesTest, EveryHelpPageIsInTheContentsAndNoLinkIsDead) {
+    const HelpLibrary& help = services().help;
+    for (const int panel : range(HELP_MAIN, HELP_EXPORT)) {
+        const QString page = help.page(panel);
+        if (page.isEmpty())
+            continue;
+        EXPECT_TRUE(help.page(HELP_CONTENTS).contains(QString("](%1)").arg(panel))) << panel;
+        for (const QRegularExpressionMatch& link : QRegularExpression(R"(\]\((.*?)\))").globalMatch(page))
+            EXPECT_FALSE(link.captured(1).toInt() == 0 || help.page(link.captured(1).toInt()).isEmpty())
+                << link.captured();
+    }
+}
+
+TEST_F(ResourcesTest, F1OpensHelpWhereLinksAndBackLeadOn) {
+    QWidget window;
+    auto* field = new QTextEdit(&window);
+    setHelpPanel(&window, HELP_MAIN);
+    QTest::keyClick(field, Qt::Key_F1);
+    const QWidget* viewer = rig::waitForWindow("PM Tackoras Help");
+    auto* page = rig::child<QTextBrowser>(viewer, "page");
+    const auto heading = [page] { return page->toPlainText().section('\n', 0, 0); };
+    EXPECT_EQ(heading(), "The icon and its menu");
+
+    rig::click(viewer, "contents");
+    EXPECT_EQ(heading(), "PM Tackoras Help");
+    QTest::mouseClick(page->viewport(), Qt::LeftButton, {},
+                      page->cursorRect(page->document()->find("The icon")).center() - QPoint(5, 0));
+    EXPECT_EQ(heading(), "The icon and its menu");
+    rig::click(viewer, "back");
+    EXPECT_EQ(heading(), "PM Tackoras Help");
+}
+
+} // namespace
+} // namespace tkraall
