@@ -1,0 +1,71 @@
+#include "main/ui/shell.h"
+#include "platform/core/single_instance.h"
+#include "platform/ui/exit_requests.h"
+#include "tkraall.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+namespace {
+
+/// Starts the libraries from the bottom up, and stops them in the reverse order.
+class Libraries {
+public:
+    Libraries(const QString& dataFolder, bool debugging) { tkraall::start(dataFolder, debugging); }
+
+    ~Libraries() { tkraall::stop(); }
+
+    Q_DISABLE_COPY_MOVE(Libraries)
+};
+
+/// Our windows place themselves, which only X11 allows; under Wayland that means XWayland.
+/// It is passed as an argument, since a variable would be handed down to the programs that we start.
+std::vector<char*> argumentsForQt(char* program) {
+    static char option[] = "-platform";
+    static char x11[] = "xcb";
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return {program};
+    return {program, option, x11};
+}
+
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    ExitRequests::catchSignals();
+    if (!hasDisplay()) {
+        std::fputs("PM Tackoras needs a desktop, but DISPLAY is not set.\n", stderr);
+        return 1;
+    }
+    const bool debugging = argc > 1 && qstrcmp(argv[1], "-debug") == 0;
+
+    std::vector<char*> arguments = argumentsForQt(argv[0]);
+    int argumentCount = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    const QApplication application(argumentCount, arguments.data());
+    QApplication::setApplicationName("tkramain");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    const QString dataFolder = QDir::currentPath();
+    const SingleInstance instance(dataFolder);
+    if (!instance.isFirst())
+        return 0;
+
+    const ExitRequests requests;
+    const Libraries libraries(dataFolder, debugging);
+    tkramain::Shell shell;
+
+    const auto leave = [] { QApplication::exit(0); };
+    QObject::connect(&shell, &tkramain::Shell::exited, leave);
+    QObject::connect(&requests, &ExitRequests::exitRequested, leave);
+    QObject::connect(&requests, &ExitRequests::saveRequested, &shell, &tkramain::Shell::saveState);
+    QObject::connect(&requests, &ExitRequests::displayLost, &shell, &tkramain::Shell::shutDown);
+    QObject::connect(&instance, &SingleInstance::startedAgain, &shell, &tkramain::Shell::bringIconForward);
+    return QApplication::exec();
+}

@@ -1,0 +1,147 @@
+#include "main/ui/shell.h"
+
+#include "main/core/first_start.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/window_mover.h"
+#include "platform/ui/windows.h"
+#include "tkraall.h"
+
+namespace tkramain {
+namespace {
+
+constexpr std::chrono::seconds tickInterval{15};
+constexpr int ticksPerMinute = 4;
+
+/// The command that opens each applet, in the order in which they are resumed.
+constexpr std::pair<Applet, Command> applets[] = {
+    {APPLET_CLOCK, CMD_CLOCK},
+    {APPLET_SCHEDULER, CMD_SCHEDULER},
+    {APPLET_STOPWATCH, CMD_STOPWATCH},
+    {APPLET_CALCULATOR, CMD_CALCULATOR},
+    {APPLET_ADDRESSBOOK, CMD_ADDRESS_BOOK},
+};
+
+void whenNoMessageIsLeft(QObject* context, const std::function<void()>& proceed) {
+    const QList<QMessageBox*> boxes = openMessageBoxes();
+    if (boxes.isEmpty())
+        proceed();
+    else
+        QObject::connect(
+            boxes.first(), &QDialog::finished, context,
+            [context, proceed] { whenNoMessageIsLeft(context, proceed); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+Shell::Shell() {
+    if (const ProfileChanges changes = startUpChanges(tkraall::settings(), tkraall::dataPath("."));
+        !changes.empty())
+        tkraall::remember(changes);
+    readOptions();
+    m_state = DesktopState::read(tkraall::settings());
+
+    restorePosition(m_icon, m_state.iconPosition.x(), m_state.iconPosition.y());
+    showWithoutFocus(m_icon);
+    connect(&m_icon, &IconWindow::menuRequested, this, &Shell::showMenu);
+    connect(&m_icon, &IconWindow::closeRequested, this, &Shell::exit, Qt::QueuedConnection);
+    addCommands();
+
+    resumeApplets();
+
+    connect(&m_ticker, &Ticker::tick, this, &Shell::tick);
+    m_ticker.start(tickInterval);
+    tkraall::TKRA_SaveMainHWND(this);
+}
+
+Shell::~Shell() {
+    shutDown();
+}
+
+void Shell::addCommands() {
+    m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
+    m_commands[CMD_HELP] = [] { tkraall::showHelp(HELP_CONTENTS); };
+    m_commands[CMD_PRODUCT_INFORMATION] = [this] { tkraall::TKRA_ProdInfo(&m_icon); };
+    m_commands[CMD_EXIT] = [this] { exit(); };
+}
+
+void Shell::resumeApplets() {
+    if (!m_options.sResume)
+        m_state.runningApplets.clear();
+    for (const auto& [applet, command] : applets) {
+        if (m_state.runningApplets.contains(applet) && m_commands.contains(command))
+            m_commands.at(command)();
+    }
+}
+
+void Shell::readOptions() {
+    m_options.read(tkraall::settings());
+    setStaysOnTop(m_icon, m_options.sFloat);
+}
+
+void Shell::customEvent(QEvent* event) {
+    if (m_isShutDown)
+        return;
+    if (event->type() == UM_SETTINGS_CHANGED) {
+        applySettings(static_cast<SettingsChangedEvent*>(event)->change);
+    } else if (event->type() == UM_APPLET_STATE) {
+        const auto* state = static_cast<AppletStateEvent*>(event);
+        if (state->isOpen)
+            m_state.runningApplets.insert(state->applet);
+        else
+            m_state.runningApplets.remove(state->applet);
+    }
+}
+
+void Shell::applySettings(SettingsChange change) {
+    if (change == SETTINGS_CLOCK_RELOAD)
+        readOptions();
+}
+
+void Shell::showMenu(QPoint global) {
+    auto* menu = tkraall::PopupMenu::load(MENU_MAIN, &m_icon);
+    if (!menu)
+        return;
+    for (const Command command : menu->commands())
+        menu->item(command)->setEnabled(m_commands.contains(command));
+    connect(
+        menu, &tkraall::PopupMenu::chosen, this, [this](Command command) { m_commands.at(command)(); },
+        Qt::QueuedConnection);
+    menu->showAt(global, CMD_NEW_NOTE);
+}
+
+void Shell::bringIconForward() {
+    if (!m_isShutDown)
+        bringForward(m_icon);
+}
+
+void Shell::tick() {
+    if (m_options.sFloat)
+        raiseUnlessMenuIsOpen(m_icon);
+    m_ticks = (m_ticks + 1) % ticksPerMinute;
+}
+
+void Shell::saveState() {
+    const StoredRect icon = storedGeometry(m_icon);
+    m_state.iconPosition = {icon.x, icon.y};
+    ProfileChanges changes;
+    m_state.write(changes);
+    tkraall::remember(changes);
+}
+
+void Shell::exit() {
+    // Boxes from before have had their chance. One that the shut-down opens says that a save failed.
+    qDeleteAll(openMessageBoxes());
+    shutDown();
+    whenNoMessageIsLeft(this, [this] { emit exited(); });
+}
+
+void Shell::shutDown() {
+    if (std::exchange(m_isShutDown, true))
+        return;
+    m_ticker.stop();
+    // The running flags are stored while the applets are still open, so that those are resumed.
+    saveState();
+    m_icon.hide();
+}
+
+} // namespace tkramain

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/profile.h"
+#include "tests/rig/folders.h"
+#include "tests/rig/installed_program.h"
+#include "tests/rig/wait.h"
+
+#include <gmock/gmock.h>
+
+/// The installed program, not yet started, with a desktop and an empty data folder of its own.
+class ProgramTest : public testing::Test {
+protected:
+    /// Reads or prepares tkraall.ini from outside.
+    Profile settings() const { return Profile(m_folder.path("tkraall.ini")); }
+
+    /// Waits until that many message boxes are up; they share their title with the icon.
+    QList<rig::WindowId> waitForMessages(int count) const {
+        QList<rig::WindowId> boxes;
+        const auto areUp = [&] {
+            boxes = m_desktop.windows("PM Tackoras");
+            boxes.removeAll(m_program.icon());
+            return boxes.size() == count;
+        };
+        rig::waitOrThrow(areUp, QString("%1 message boxes").arg(count));
+        return boxes;
+    }
+
+    rig::TempFolder m_folder;
+    rig::Desktop m_desktop;
+    rig::InstalledProgram m_program{m_desktop, m_folder.path()};
+};
