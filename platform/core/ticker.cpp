@@ -9,11 +9,7 @@ using namespace std::chrono_literals;
 Ticker::Ticker(QObject* parent) : QObject(parent) {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        ++m_ticks;
-        scheduleNextTick();
-        emit tick();
-    });
+    connect(&m_timer, &QTimer::timeout, this, &Ticker::deliverTick);
 }
 
 void Ticker::start(std::chrono::milliseconds interval) {
@@ -21,6 +17,17 @@ void Ticker::start(std::chrono::milliseconds interval) {
     m_ticks = 0;
     m_sinceStart.start();
     scheduleNextTick();
+}
+
+void Ticker::catchUp() {
+    while (isRunning() && m_sinceStart.elapsed() / m_interval.count() > m_ticks)
+        deliverTick();
+}
+
+void Ticker::deliverTick() {
+    ++m_ticks;
+    scheduleNextTick();
+    emit tick();
 }
 
 void Ticker::scheduleNextTick() {

@@ -18,12 +18,15 @@ public:
     /// The first tick comes one interval from now.
     void start(std::chrono::milliseconds interval);
     void stop() { m_timer.stop(); }
+    /// Delivers the overdue ticks at once, for whoever is about to use the count.
+    void catchUp();
     bool isRunning() const { return m_timer.isActive(); }
 
 signals:
     void tick();
 
 private:
+    void deliverTick();
     void scheduleNextTick();
 
     QTimer m_timer;
