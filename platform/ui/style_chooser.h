@@ -36,13 +36,14 @@ public:
     void addActionsTo(QMenu* menu);
     /// Makes those the control's context menu, below the editing commands if it is a text field.
     void installContextMenu();
+    /// What "Font..." does, for a button.
+    void chooseFont();
 
 signals:
     /// The user changed the style; setStyle() does not emit it.
     void chosen();
 
 private:
-    void chooseFont();
     void chooseColour(QColor TextStyle::*colour, QPalette::ColorRole shownAs, const QString& title);
 
     QWidget* m_control;
