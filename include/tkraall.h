@@ -56,6 +56,16 @@ TKRA_EXPORT void Dialog_Center(QWidget* window);
 TKRA_EXPORT void SetPointer(const QString& name);
 TKRA_EXPORT void TKRA_ProdInfo(QWidget* owner);
 
+// ---- The settings notebook
+
+/// Opens the notebook, or brings it forward, and returns at once. It is saved when it closes, and the main
+/// program is then told what has changed.
+TKRA_EXPORT void TKRA_Settings();
+/// Saves the notebook if it is open, and leaves it open.
+TKRA_EXPORT void Setup_GEN_OK();
+/// Saves and closes the notebook if it is open, asking nothing.
+TKRA_EXPORT void closeSettings();
+
 // ---- Dates and times in the user's form; for any thread
 
 TKRA_EXPORT const National& national();

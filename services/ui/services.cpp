@@ -2,7 +2,9 @@
 
 #include "platform/core/files.h"
 #include "platform/ui/placement.h"
+#include "services/core/clock_settings.h"
 #include "services/ui/help_viewer.h"
+#include "services/ui/settings/settings_notebook.h"
 #include "tkraall.h"
 
 #include <QApplication>
@@ -13,9 +15,9 @@ namespace {
 std::unique_ptr<Services> state;
 
 bool readShowsSeconds(const Profile& settings) {
-    bool bShowSeconds = true;
-    GuiProfileReadData(settings.section("PMClock"), "bShowSeconds", bShowSeconds);
-    return bShowSeconds;
+    ClockDisplay display;
+    display.read(settings.section(clockSection));
+    return display.bShowSeconds;
 }
 
 } // namespace
@@ -25,7 +27,9 @@ Services::Services(const QString& folder, bool debugging)
       national(National::of(QLocale::system())), settings(QDir(dataFolder).filePath("tkraall.ini")),
       showsSeconds(readShowsSeconds(settings)), module("tkraz.dll", dataFolder), help(dataFolder, module) {}
 
-Services::~Services() = default;
+Services::~Services() {
+    delete notebook;
+}
 
 Services& services() {
     Q_ASSERT(state);

@@ -15,6 +15,7 @@
 namespace tkraall {
 
 class HelpViewer;
+class SettingsNotebook;
 
 /// All that the library keeps between start() and stop().
 struct Services {
@@ -33,6 +34,9 @@ struct Services {
     QHash<int, QIcon> eventIcons;
     HelpLibrary help;
     std::unique_ptr<HelpViewer> helpViewer;
+
+    /// It deletes itself when it closes.
+    QPointer<SettingsNotebook> notebook;
 
     QPointer<QObject> mainReceiver;
 };
