@@ -5,6 +5,7 @@
 #include "platform/ui/window_mover.h"
 #include "platform/ui/windows.h"
 #include "tkraall.h"
+#include "tkrapim.h"
 
 namespace tkramain {
 namespace {
@@ -141,6 +142,7 @@ void Shell::shutDown() {
     m_ticker.stop();
     // The running flags are stored while the applets are still open, so that those are resumed.
     saveState();
+    tkrapim::tkrapim_shutdown();
     m_icon.hide();
 }
 
