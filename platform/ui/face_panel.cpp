@@ -39,7 +39,8 @@ protected:
         painter.translate(QRectF(rect()).center());
         painter.scale(scaleX, std::min(scaleForHeight, scaleX / mostSqueeze));
         painter.setPen(colour);
-        painter.drawText(QPointF(sideMargin - needed.width() / 2, metrics.ascent() - needed.height() / 2), text);
+        painter.drawText(QPointF(sideMargin - needed.width() / 2, metrics.ascent() - needed.height() / 2),
+                         text);
     }
 };
 

@@ -15,9 +15,10 @@ constexpr int cellHeight = 100;
 constexpr double mostSqueeze = 0.55;
 constexpr int unlitAlpha = 22;
 
-// In the font "~" has every segment lit, and "!" is a blank as wide as a digit.
+/// In the font this character has every segment lit.
 constexpr QChar allSegments = u'~';
-constexpr QChar wideBlank = u'!';
+/// Of a still text's blanks and slashes, which so leave more of the face to the digits.
+constexpr double separatorWidth = 50;
 
 QFont segmentFont() {
     QFont font("DSEG14 Classic");
@@ -30,25 +31,38 @@ double widthOf(const QString& text) {
     return QFontMetricsF(segmentFont()).horizontalAdvance(text);
 }
 
-QPainterPath outlineOf(const QString& text, double x) {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    path.addText(x, cellHeight, segmentFont(), text);
-    return path;
+/// The font's own slash is two short segments, which at the size of a clock read as two specks.
+QPolygonF slashAt(double x) {
+    return QPolygonF({{2, 92}, {15, 92}, {48, 8}, {35, 8}, {2, 92}}).translated(x, 0);
 }
 
-QString withWideBlanks(QString text) {
-    return text.replace(' ', wideBlank);
-}
-
-/// The dim segments behind a text. Colons and points stand between the cells, and have none.
-QString unlitBehind(QString text) {
-    for (QChar& character : text) {
-        if (character != ':' && character != '.')
-            character = allSegments;
+/// A text as outlines, with the dim segments behind it.
+struct Lettering {
+    /// A text that scrolls moves by whole cells, so each of its blanks and slashes takes one.
+    Lettering(const QString& text, bool inWholeCells) {
+        lit.setFillRule(Qt::WindingFill);
+        unlit.setFillRule(Qt::WindingFill);
+        const QFont font = segmentFont();
+        for (const char32_t code : text.toUcs4()) {
+            const QString character = QString::fromUcs4(&code, 1);
+            if (!inWholeCells && (code == ' ' || code == '/')) {
+                if (code == '/')
+                    lit.addPolygon(slashAt(width));
+                width += separatorWidth;
+                continue;
+            }
+            // Colons and points stand between the cells.
+            if (code != ':' && code != '.')
+                unlit.addText(width, cellHeight, font, allSegments);
+            lit.addText(width, cellHeight, font, character);
+            width += widthOf(code == ' ' ? allSegments : character);
+        }
     }
-    return text;
-}
+
+    QPainterPath lit;
+    QPainterPath unlit;
+    double width = 0;
+};
 
 } // namespace
 
@@ -95,7 +109,7 @@ QRectF LedFace::textArea() const {
 
 void LedFace::scrollOn() {
     const double room = textArea().width() * cellHeight / std::max(textArea().height(), 1.0);
-    const bool hasRunOut = ++m_scrolledCells * widthOf(allSegments) > room + widthOf(withWideBlanks(m_text));
+    const bool hasRunOut = ++m_scrolledCells * widthOf(allSegments) > room + Lettering(m_text, true).width;
     update();
     if (hasRunOut) {
         m_scrolledCells = 0;
@@ -106,9 +120,9 @@ void LedFace::scrollOn() {
 void LedFace::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    const QString text = withWideBlanks(m_text);
+    const Lettering lettering(m_text, isScrolling());
     const QRectF area = textArea();
-    const double width = widthOf(text);
+    const double width = lettering.width;
     if (width <= 0 || area.isEmpty())
         return;
 
@@ -129,8 +143,9 @@ void LedFace::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(area.left(), area.center().y() - scaleY * cellHeight / 2);
     painter.scale(scaleX, scaleY);
-    painter.fillPath(outlineOf(unlitBehind(text), x), unlit);
-    painter.fillPath(outlineOf(text, x), m_segments);
+    painter.translate(x, 0);
+    painter.fillPath(lettering.unlit, unlit);
+    painter.fillPath(lettering.lit, m_segments);
 }
 
 } // namespace platform

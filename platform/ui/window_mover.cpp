@@ -12,8 +12,8 @@ constexpr int keyboardStep = 8;
 
 class DragMover : public QObject {
 public:
-    DragMover(QWidget* handle, Qt::MouseButton button)
-        : QObject(handle), m_handle(handle), m_button(button) {}
+    DragMover(QWidget* handle, Qt::MouseButton button, Qt::KeyboardModifiers keys)
+        : QObject(handle), m_handle(handle), m_button(button), m_keys(keys) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (!event->isSinglePointEvent())
@@ -22,7 +22,8 @@ public:
         const QPoint pointer = mouse->globalPosition().toPoint();
         if (!mouse->buttons().testFlag(m_button))
             m_grip.reset();
-        else if (event->type() == QEvent::MouseButtonPress && mouse->button() == m_button)
+        else if (event->type() == QEvent::MouseButtonPress && mouse->button() == m_button &&
+                 (mouse->modifiers() & m_keys) == m_keys)
             m_grip = pointer - m_handle->window()->pos();
         else if (event->type() == QEvent::MouseMove && m_grip)
             m_handle->window()->move(pointer - *m_grip);
@@ -32,6 +33,7 @@ public:
 private:
     QWidget* m_handle;
     Qt::MouseButton m_button;
+    Qt::KeyboardModifiers m_keys;
     std::optional<QPoint> m_grip;
 };
 
@@ -111,8 +113,8 @@ private:
 
 } // namespace
 
-void moveWindowByDragging(QWidget* handle, Qt::MouseButton button) {
-    handle->installEventFilter(new DragMover(handle, button));
+void moveWindowByDragging(QWidget* handle, Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+    handle->installEventFilter(new DragMover(handle, button, keys));
 }
 
 void beginMove(QWidget* window) {

@@ -6,8 +6,9 @@
 inline namespace platform {
 
 /// From now on a drag with `button` on `handle`, or on a child that ignores it, moves the handle's window.
-/// Clicks and double clicks still reach the handle.
-void moveWindowByDragging(QWidget* handle, Qt::MouseButton button = Qt::LeftButton);
+/// Clicks and double clicks still reach the handle. The `keys` must be held when the button goes down.
+void moveWindowByDragging(QWidget* handle, Qt::MouseButton button = Qt::LeftButton,
+                          Qt::KeyboardModifiers keys = {});
 
 /// The Move command: the window follows the mouse and the arrow keys until a click or Enter.
 /// Escape puts it back.
