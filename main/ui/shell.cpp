@@ -59,6 +59,9 @@ Shell::~Shell() {
 }
 
 void Shell::addCommands() {
+    m_commands[CMD_CLOCK] = tkrapim::Clock_Start;
+    m_commands[CMD_STOPWATCH] = tkrapim::StopWatch_Start;
+    m_commands[CMD_SETTINGS] = tkraall::TKRA_Settings;
     m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
     m_commands[CMD_HELP] = [] { tkraall::showHelp(HELP_CONTENTS); };
     m_commands[CMD_PRODUCT_INFORMATION] = [this] { tkraall::TKRA_ProdInfo(&m_icon); };
@@ -94,8 +97,10 @@ void Shell::customEvent(QEvent* event) {
 }
 
 void Shell::applySettings(SettingsChange change) {
-    if (change == SETTINGS_CLOCK_RELOAD)
+    if (change == SETTINGS_CLOCK_RELOAD) {
         readOptions();
+        tkrapim::Clock_LoadSettings(false);
+    }
 }
 
 void Shell::showMenu(QPoint global) {
@@ -122,6 +127,7 @@ void Shell::tick() {
 }
 
 void Shell::saveState() {
+    tkraall::Setup_GEN_OK();
     const StoredRect icon = storedGeometry(m_icon);
     m_state.iconPosition = {icon.x, icon.y};
     ProfileChanges changes;
@@ -137,6 +143,8 @@ void Shell::exit() {
 }
 
 void Shell::shutDown() {
+    // First, while the notes and the clock can still follow what it has changed.
+    tkraall::closeSettings();
     if (std::exchange(m_isShutDown, true))
         return;
     m_ticker.stop();

@@ -30,6 +30,9 @@ void stop() {
     state.reset();
 }
 
-void tkrapim_shutdown() {}
+void tkrapim_shutdown() {
+    library().timepieces.Clock_Stop();
+    library().timepieces.StopWatch_Stop();
+}
 
 } // namespace tkrapim

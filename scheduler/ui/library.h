@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheduler/core/item_store.h"
+#include "scheduler/ui/clock/timepieces.h"
 
 namespace tkrapim {
 
@@ -10,6 +11,7 @@ struct Library {
     ~Library();
 
     ItemStore store;
+    Timepieces timepieces;
 };
 
 Library& library();

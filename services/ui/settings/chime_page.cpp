@@ -62,7 +62,8 @@ QGroupBox* ChimePage::makeChimeOptions() {
     auto* layout = new QVBoxLayout(group);
     layout->addLayout(quarters);
     layout->addLayout(file);
-    layout->addLayout(makeButtonRow({makeAction("~Find...", "find", [this] { findWaveFile(); }), test, save}));
+    layout->addLayout(
+        makeButtonRow({makeAction("~Find...", "find", [this] { findWaveFile(); }), test, save}));
     return group;
 }
 

@@ -14,7 +14,8 @@ ClockDisplay firstDisplay() {
     display.read(section);
     if (isClockSetUp(section))
         return display;
-    return {.bShowSeconds = false, .sDisplayType = display.sDisplayType, .sUpdate = ClockDisplay::longestUpdate};
+    return {
+        .bShowSeconds = false, .sDisplayType = display.sDisplayType, .sUpdate = ClockDisplay::longestUpdate};
 }
 
 } // namespace

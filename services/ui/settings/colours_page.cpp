@@ -83,8 +83,8 @@ void ColoursPage::showColours() {
     const QSignalBlocker blocker(m_brightness);
     m_brightness->setValue(m_wheel->brightness());
     for (QAbstractButton* button : m_choices.buttons())
-        button->setIcon(swatch(m_colours.*choices[m_choices.id(button)].colour,
-                               button->iconSize() * devicePixelRatio()));
+        button->setIcon(
+            swatch(m_colours.*choices[m_choices.id(button)].colour, button->iconSize() * devicePixelRatio()));
     emit coloursChanged(m_colours);
 }
 

@@ -65,10 +65,11 @@ QWidget* EventsPage::makeIconList() {
     m_icons->setIconSize(iconSize);
     m_icons->setGridSize(iconCell);
     // Without text the view's own mark of the selection is hard to see.
-    m_icons->setStyleSheet(QString("QListView { background: %1; color: black }"
-                                   "QListView::item:selected { background: white; border-radius: 4px;"
-                                   "                           border: 2px solid palette(highlight) }")
-                               .arg(iconBackground.name()));
+    m_icons->setStyleSheet(
+        QString("QListView { background: %1; color: black }"
+                "QListView::item { padding-top: 3px; border: 2px solid transparent; border-radius: 4px }"
+                "QListView::item:selected { background: white; border-color: palette(highlight) }")
+            .arg(iconBackground.name()));
     for (int id = ICON_FIRST; id <= ICON_LAST; ++id) {
         auto* item = new QListWidgetItem(m_icons);
         QIcon icon = Icon_GetIcon(id);

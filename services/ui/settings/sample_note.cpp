@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSizeGrip>
 
@@ -11,6 +12,26 @@ namespace tkraall {
 namespace {
 
 constexpr QSize smallestSize{60, 40};
+
+/// The style's own grip is lost on coloured paper. This one is drawn in the colour of the note's text.
+class CornerGrip : public QSizeGrip {
+public:
+    CornerGrip(QWidget* note, const QWidget* field) : QSizeGrip(note), m_field(field) { resize(side, side); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(m_field->palette().color(QPalette::Text));
+        for (int start = 3; start < side - 2; start += 4)
+            painter.drawLine(start, side - 2, side - 2, start);
+    }
+
+private:
+    static constexpr int side = 16;
+
+    const QWidget* m_field;
+};
 
 QLabel* makeTitleBar() {
     auto* title = new QLabel("Note Defaults");
@@ -47,8 +68,8 @@ SampleNote::SampleNote() {
     layout->addWidget(makeTitleBar());
     layout->addWidget(field, 1);
 
-    m_grip = new QSizeGrip(this);
-    m_grip->resize(m_grip->sizeHint());
+    m_grip = new CornerGrip(this, field);
+    m_grip->setObjectName("grip");
 }
 
 void SampleNote::resizeEvent(QResizeEvent*) {

@@ -6,16 +6,17 @@ namespace tkraall {
 
 StartupPage::StartupPage() : SettingsPage(HELP_SETTINGS_STARTUP) {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(makeGroup("Startup program options",
-                                {makeOption("~Resume applets", "resume", &StartOptions::sResume),
-                                 makeOption("~Float on top", "float", &StartOptions::sFloat),
-                                 makeOption("H~ide notes", "hide", &StartOptions::sHide)}));
+    layout->addWidget(
+        makeGroup("Startup program options", {makeOption("~Resume applets", "resume", &StartOptions::sResume),
+                                              makeOption("~Float on top", "float", &StartOptions::sFloat),
+                                              makeOption("H~ide notes", "hide", &StartOptions::sHide)}));
     layout->addWidget(makeGroup("Startup note options",
                                 {makeOption("Show ~title bar", "titleBar", &StartOptions::sTitleBar),
                                  makeOption("Show in t~ask list", "taskList", &StartOptions::sTaskList),
                                  makeOption("Confirm note ~deletions", "confirm", &StartOptions::sConfirm)}));
     layout->addStretch(1);
-    layout->addLayout(makeButtonRow({makeAction("~Undo", "undo", [this] { showStored(); }), makeHelpButton()}));
+    layout->addLayout(
+        makeButtonRow({makeAction("~Undo", "undo", [this] { showStored(); }), makeHelpButton()}));
     showStored();
 }
 
