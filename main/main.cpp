@@ -3,6 +3,7 @@
 #include "platform/ui/exit_requests.h"
 #include "tkraall.h"
 #include "tkracalc.h"
+#include "tkrapim.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,11 +17,13 @@ class Libraries {
 public:
     Libraries(const QString& dataFolder, bool debugging) {
         tkraall::start(dataFolder, debugging);
+        tkrapim::start();
         tkracalc::start();
     }
 
     ~Libraries() {
         tkracalc::stop();
+        tkrapim::stop();
         tkraall::stop();
     }
 

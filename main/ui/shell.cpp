@@ -6,6 +6,7 @@
 #include "platform/ui/windows.h"
 #include "tkraall.h"
 #include "tkracalc.h"
+#include "tkrapim.h"
 
 namespace tkramain {
 namespace {
@@ -143,6 +144,7 @@ void Shell::shutDown() {
     m_ticker.stop();
     // The running flags are stored while the applets are still open, so that those are resumed.
     saveState();
+    tkrapim::tkrapim_shutdown();
     tkracalc::tkracalc_shutdown();
     m_icon.hide();
 }
