@@ -19,16 +19,14 @@ constexpr double wordSize = 1.15;
 constexpr double digitSize = 1.6;
 constexpr double signSize = 1.6;
 
-/// Rows are counted in halves, since "+" and "=" share three rows between them.
 struct KeyPlace {
     Key key;
     const char* caption;
     /// For tests and screen readers.
     const char* name;
-    int halfRow;
+    int row;
     int column;
     KeyButton::Look look = {{}, {}, digitSize};
-    int halfRows = 2;
     int columnSpan = 1;
 };
 
@@ -37,24 +35,24 @@ const KeyPlace keyPlaces[] = {
     {Key::Divide, "÷", "Divide", 0, 1, {0xFAFAFAU, 0xAFAFAFU, signSize}},
     {Key::Times, "x", "Multiply", 0, 2, {0xF4F4F4U, 0xAFAFAFU, signSize}},
     {Key::Backspace, "←", "Backspace", 0, 3, {0xFFFFFFU, 0xB0B0B0U, signSize}},
-    {Key::Seven, "7", "7", 2, 0},
-    {Key::Eight, "8", "8", 2, 1},
-    {Key::Nine, "9", "9", 2, 2},
-    {Key::Minus, "-", "Minus", 2, 3, {0xF4F4F4U, 0xAFAFAFU, signSize}},
-    {Key::Percent, "%", "Percent", 2, 4, {0xF8F8F8U, 0xAFAFAFU, 1.35}},
-    {Key::Four, "4", "4", 4, 0},
-    {Key::Five, "5", "5", 4, 1},
-    {Key::Six, "6", "6", 4, 2},
-    {Key::Plus, "+", "Plus", 4, 3, {0xF7F7F7U, 0xAFAFAFU, signSize}, 3},
-    {Key::Memory, "M", "Memory", 4, 4, {0xF7F7F7U, 0xAFAFAFU, wordSize}},
-    {Key::One, "1", "1", 6, 0},
-    {Key::Two, "2", "2", 6, 1},
-    {Key::Three, "3", "3", 6, 2},
-    {Key::MemoryMinus, "M-", "Memory minus", 6, 4, {0xF8F8F8U, 0xAFAFAFU, wordSize}},
-    {Key::Zero, "0", "0", 8, 0, {{}, {}, digitSize}, 2, 2},
-    {Key::Decimal, ".", "Decimal", 8, 2},
-    {Key::Equals, "=", "Equals", 7, 3, {0xFFFFFFU, 0xB0B0B0U, signSize}, 3},
-    {Key::MemoryPlus, "M+", "Memory plus", 8, 4, {0xF9F9F9U, 0xAFAFAFU, wordSize}},
+    {Key::Seven, "7", "7", 1, 0},
+    {Key::Eight, "8", "8", 1, 1},
+    {Key::Nine, "9", "9", 1, 2},
+    {Key::Minus, "-", "Minus", 1, 3, {0xF4F4F4U, 0xAFAFAFU, 2.1}},
+    {Key::Percent, "%", "Percent", 1, 4, {0xF8F8F8U, 0xAFAFAFU, 1.35}},
+    {Key::Four, "4", "4", 2, 0},
+    {Key::Five, "5", "5", 2, 1},
+    {Key::Six, "6", "6", 2, 2},
+    {Key::Plus, "+", "Plus", 2, 3, {0xF7F7F7U, 0xAFAFAFU, signSize}},
+    {Key::Memory, "M", "Memory", 2, 4, {0xF7F7F7U, 0xAFAFAFU, wordSize}},
+    {Key::One, "1", "1", 3, 0},
+    {Key::Two, "2", "2", 3, 1},
+    {Key::Three, "3", "3", 3, 2},
+    {Key::MemoryMinus, "M-", "Memory minus", 3, 4, {0xF8F8F8U, 0xAFAFAFU, wordSize}},
+    {Key::Zero, "0", "0", 4, 0, {{}, {}, digitSize}, 2},
+    {Key::Decimal, ".", "Decimal", 4, 2},
+    {Key::Equals, "=", "Equals", 3, 3, {0xFFFFFFU, 0xB0B0B0U, signSize}},
+    {Key::MemoryPlus, "M+", "Memory plus", 4, 4, {0xF9F9F9U, 0xAFAFAFU, wordSize}},
 };
 
 QLabel* makeMemoryLamp() {
@@ -79,17 +77,17 @@ QString captionOf(MemoryKey key) {
 Keypad::Keypad(QString separator) : m_separator(std::move(separator)), m_memoryLamp(makeMemoryLamp()) {
     const int em = fontInfo().pixelSize();
     const int keyWidth = em * 17 / 4;
-    const int halfKeyHeight = em * 3 / 2;
+    const int keyHeight = em * 13 / 4;
     m_display = new Display({columns * keyWidth + (columns - 1) * gap, em * 5});
 
     auto* grid = new QGridLayout;
     grid->setSpacing(gap);
     for (int column = 0; column < columns; ++column)
         grid->setColumnMinimumWidth(column, keyWidth);
-    for (int halfRow = 0; halfRow < 2 * rows; ++halfRow)
-        grid->setRowMinimumHeight(halfRow, halfKeyHeight);
+    for (int row = 0; row < rows; ++row)
+        grid->setRowMinimumHeight(row, keyHeight);
     addKeys(grid);
-    grid->addWidget(m_memoryLamp, 0, columns - 1, 2, 1);
+    grid->addWidget(m_memoryLamp, 0, columns - 1);
 
     auto* face = new QVBoxLayout(this);
     face->setContentsMargins(margin, margin, margin, margin);
@@ -109,12 +107,18 @@ Keypad::Keypad(QString separator) : m_separator(std::move(separator)), m_memoryL
 }
 
 void Keypad::addKeys(QGridLayout* grid) {
+    // "+" and "=" share three rows between them.
+    auto* tallKeys = new QVBoxLayout;
+    grid->addLayout(tallKeys, 2, 3, 3, 1);
     for (const KeyPlace& place : keyPlaces) {
         auto* button = new KeyButton(place.caption, place.look);
         button->setObjectName(place.name);
         button->setAccessibleName(place.name);
         connect(button, &QPushButton::clicked, this, [this, key = place.key] { emit pressed(key); });
-        grid->addWidget(button, place.halfRow, place.column, place.halfRows, place.columnSpan);
+        if (place.key == Key::Plus || place.key == Key::Equals)
+            tallKeys->addWidget(button);
+        else
+            grid->addWidget(button, place.row, place.column, 1, place.columnSpan);
         m_buttons[place.key] = button;
     }
 }

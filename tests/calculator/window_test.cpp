@@ -46,6 +46,8 @@ protected:
     }
 
     void startPrinting() {
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
         press(Qt::Key_A, Qt::AltModifier);
         rig::choose({"Print..."});
         rig::click(rig::waitForWindow("Print Tape"), "print");
@@ -174,7 +176,7 @@ TEST_F(CalculatorTest, AmountsLineUpInAProportionalFontOnTheScreenAndOnPaper) {
     ProfileChanges changes;
     SavedState{.sCalcTape = true,
                .szTapeFont = "12.Tms Rmn",
-               .szCalcTape = lines({"5 +", "1234567.25 ÷", "-0.5  ", longAmount + " ="}) + "Rent\n" +
+               .szCalcTape = lines({"15 +", "1234567.25 ÷", "-0.5  ", longAmount + " ="}) + "Rent\n" +
                              lines({"1 +"}).repeated(70)}
         .write(changes);
     ASSERT_TRUE(tkraall::settings().commit(changes));
@@ -191,11 +193,11 @@ TEST_F(CalculatorTest, AmountsLineUpInAProportionalFontOnTheScreenAndOnPaper) {
 
     startPrinting();
     const rig::PrintedJob job = server.waitForJob();
-    EXPECT_EQ(job.lines().first(5), QStringList({"5 +", "1234567.25 ÷", "-0.5", longAmount + " =", "Rent"}));
+    EXPECT_EQ(job.lines().first(5), QStringList({"15 +", "1234567.25 ÷", "-0.5", longAmount + " =", "Rent"}));
     EXPECT_EQ(job.lines().size(), 75);
     EXPECT_EQ(job.pages.size(), 2);
-    EXPECT_NEAR(job.word("5").box.right(), job.word("1234567.25").box.right(), 0.2);
-    EXPECT_NEAR(job.word("5").box.right(), job.word("-0.5").box.right(), 0.2);
+    EXPECT_NEAR(job.word("15").box.right(), job.word("1234567.25").box.right(), 0.2);
+    EXPECT_NEAR(job.word("15").box.right(), job.word("-0.5").box.right(), 0.2);
     EXPECT_TRUE(rig::waitUntil([] { return !rig::findWindow("Print Tape"); }));
 
     startPrinting();
