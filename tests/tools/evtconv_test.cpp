@@ -25,53 +25,45 @@ TEST(OldEvents, EveryFieldIsReadFromItsPlace) {
                                    {{typeAt, "m"},
                                     {noteAt, QByteArray("Bring cups\0junk", 15)},
                                     {1060, QByteArray(256, 'p')},
-                                    {1316, "12345"
-                                           "2031"
-                                           "07"
-                                           " 8"
-                                           "9 "
-                                           "1."
-                                           "3"
-                                           "1011121314"
-                                           "1516171819"
-                                           "2x21"
-                                           "01 1110"
-                                           "-2"
-                                           "1.9"}});
-    const _SCHEDULED expected{12,
-                              "Café  au lait",
-                              "Bring cups",
-                              QString(256, 'p'),
-                              "Meeting",
-                              0,
-                              1,
-                              2,
-                              3,
-                              4,
-                              5,
-                              1005,
-                              2031,
-                              7,
-                              8,
-                              9,
-                              1,
-                              3,
-                              10,
-                              11,
-                              12,
-                              13,
-                              14,
-                              15,
-                              16,
-                              17,
-                              18,
-                              19,
-                              2,
-                              21,
-                              {0, 1, 0, 1, 1, 1, 0},
-                              -2,
-                              1,
-                              0};
+                                    {1316, "12345203107 89 1.3"},
+                                    {1334, "101112131415161718192x21"},
+                                    {1358, "01 1110-21.9"}});
+    const _SCHEDULED expected{
+        .sID = 12,
+        .szTitle = "Café  au lait",
+        .szProgNote = "Bring cups",
+        .szProgParm = QString(256, 'p'),
+        .szEvent = "Meeting",
+        .lPriority = 0,
+        .sObject = 1,
+        .sFullScreen = 2,
+        .sForeGround = 3,
+        .sNoAutoClose = 4,
+        .sMinimized = 5,
+        .sIcon = 1005,
+        .sYear = 2031,
+        .sMonth = 7,
+        .sDay = 8,
+        .sHour = 9,
+        .sMinute = 1,
+        .sOption = 3,
+        .sMins = 10,
+        .sHours = 11,
+        .sDays = 12,
+        .sMonths = 13,
+        .sYears = 14,
+        .sDateDate = 15,
+        .sDateMonth = 16,
+        .sWeekday = 17,
+        .sWeekmonth = 18,
+        .sWeekdayNumber = 19,
+        .sHHDuration = 2,
+        .sMMDuration = 21,
+        .sValidWeekdays = {0, 1, 0, 1, 1, 1, 0},
+        .sAutoX = -2,
+        .sSnooze = 1,
+        .Deleted = 0,
+    };
     EXPECT_THAT(readOldEvents(file + record(0, "Unused") + record(-1, "Unused")).records,
                 testing::ElementsAre(expected));
 }
