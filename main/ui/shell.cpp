@@ -5,6 +5,7 @@
 #include "platform/ui/window_mover.h"
 #include "platform/ui/windows.h"
 #include "tkraall.h"
+#include "tkracalc.h"
 #include "tkrapim.h"
 
 namespace tkramain {
@@ -62,6 +63,7 @@ void Shell::addCommands() {
     m_commands[CMD_CLOCK] = tkrapim::Clock_Start;
     m_commands[CMD_STOPWATCH] = tkrapim::StopWatch_Start;
     m_commands[CMD_SETTINGS] = tkraall::TKRA_Settings;
+    m_commands[CMD_CALCULATOR] = tkracalc::TKRA_Calc;
     m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
     m_commands[CMD_HELP] = [] { tkraall::showHelp(HELP_CONTENTS); };
     m_commands[CMD_PRODUCT_INFORMATION] = [this] { tkraall::TKRA_ProdInfo(&m_icon); };
@@ -151,6 +153,7 @@ void Shell::shutDown() {
     // The running flags are stored while the applets are still open, so that those are resumed.
     saveState();
     tkrapim::tkrapim_shutdown();
+    tkracalc::tkracalc_shutdown();
     m_icon.hide();
 }
 
