@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ constexpr int unlitAlpha = 22;
 constexpr QChar allSegments = u'~';
 /// Of a still text's blanks and slashes, which so leave more of the face to the digits.
 constexpr double separatorWidth = 50;
+/// How far a character may reach beyond its cell. A point has no room of its own at all.
+constexpr double overhang = 20;
 
 QFont segmentFont() {
     QFont font("DSEG14 Classic");
@@ -32,37 +35,53 @@ double widthOf(const QString& text) {
 }
 
 /// The font's own slash is two short segments, which at the size of a clock read as two specks.
-QPolygonF slashAt(double x) {
-    return QPolygonF({{2, 92}, {15, 92}, {48, 8}, {35, 8}, {2, 92}}).translated(x, 0);
+QPainterPath narrowSlash() {
+    QPainterPath path;
+    path.addPolygon(QPolygonF({{2, 92}, {15, 92}, {48, 8}, {35, 8}}));
+    return path;
 }
 
-/// A text as outlines, with the dim segments behind it.
-struct Lettering {
-    /// A text that scrolls moves by whole cells, so each of its blanks and slashes takes one.
-    Lettering(const QString& text, bool inWholeCells) {
-        lit.setFillRule(Qt::WindingFill);
-        unlit.setFillRule(Qt::WindingFill);
-        const QFont font = segmentFont();
-        for (const char32_t code : text.toUcs4()) {
-            const QString character = QString::fromUcs4(&code, 1);
-            if (!inWholeCells && (code == ' ' || code == '/')) {
-                if (code == '/')
-                    lit.addPolygon(slashAt(width));
-                width += separatorWidth;
-                continue;
-            }
-            // Colons and points stand between the cells.
-            if (code != ':' && code != '.')
-                unlit.addText(width, cellHeight, font, allSegments);
-            lit.addText(width, cellHeight, font, character);
-            width += widthOf(code == ' ' ? allSegments : character);
-        }
-    }
+QPainterPath outlineOf(QChar character) {
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    path.addText(0, cellHeight, segmentFont(), character);
+    return path;
+}
 
-    QPainterPath lit;
-    QPainterPath unlit;
-    double width = 0;
-};
+/// The room that a character takes. A text that scrolls moves by whole cells, so there is nothing narrow in
+/// it.
+double advanceOf(QChar character, bool inWholeCells) {
+    if (character == ' ' || character == '/')
+        return inWholeCells ? widthOf(allSegments) : separatorWidth;
+    return widthOf(character);
+}
+
+double advanceOf(const QString& text, bool inWholeCells) {
+    double sum = 0;
+    for (const QChar character : text)
+        sum += advanceOf(character, inWholeCells);
+    return sum;
+}
+
+/// One character with the dim segments behind it, and with `overhang` all round.
+QImage drawCell(QChar character, bool inWholeCells, QSizeF scale, const QColor& colour) {
+    QImage cell(qCeil((advanceOf(character, inWholeCells) + 2 * overhang) * scale.width()),
+                qCeil((cellHeight + 2 * overhang) * scale.height()), QImage::Format_ARGB32_Premultiplied);
+    cell.fill(Qt::transparent);
+    QPainter painter(&cell);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale.width(), scale.height());
+    painter.translate(overhang, overhang);
+
+    const bool isSeparator = !inWholeCells && (character == ' ' || character == '/');
+    QColor unlit = colour;
+    unlit.setAlpha(unlitAlpha);
+    // Colons and points stand between the cells too.
+    if (!isSeparator && character != ':' && character != '.')
+        painter.fillPath(outlineOf(allSegments), unlit);
+    painter.fillPath(isSeparator && character == '/' ? narrowSlash() : outlineOf(character), colour);
+    return cell;
+}
 
 } // namespace
 
@@ -84,6 +103,7 @@ void LedFace::setText(const QString& text) {
 void LedFace::setColours(const QColor& segments, const QColor& background) {
     m_segments = segments;
     m_background = background;
+    m_cells.clear();
     update();
 }
 
@@ -93,6 +113,7 @@ void LedFace::setAlignment(Qt::Alignment alignment) {
 }
 
 void LedFace::setScrolling(bool scrolling) {
+    m_cells.clear();
     m_scrolledCells = 0;
     scrolling ? m_scrollTimer.start() : m_scrollTimer.stop();
     update();
@@ -109,7 +130,7 @@ QRectF LedFace::textArea() const {
 
 void LedFace::scrollOn() {
     const double room = textArea().width() * cellHeight / std::max(textArea().height(), 1.0);
-    const bool hasRunOut = ++m_scrolledCells * widthOf(allSegments) > room + Lettering(m_text, true).width;
+    const bool hasRunOut = ++m_scrolledCells * widthOf(allSegments) > room + advanceOf(m_text, true);
     update();
     if (hasRunOut) {
         m_scrolledCells = 0;
@@ -120,9 +141,8 @@ void LedFace::scrollOn() {
 void LedFace::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    const Lettering lettering(m_text, isScrolling());
     const QRectF area = textArea();
-    const double width = lettering.width;
+    const double width = advanceOf(m_text, isScrolling());
     if (width <= 0 || area.isEmpty())
         return;
 
@@ -138,14 +158,26 @@ void LedFace::paintEvent(QPaintEvent*) {
     else if (m_alignment & Qt::AlignRight)
         x = room - width;
 
-    QColor unlit = m_segments;
-    unlit.setAlpha(unlitAlpha);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(area.left(), area.center().y() - scaleY * cellHeight / 2);
-    painter.scale(scaleX, scaleY);
-    painter.translate(x, 0);
-    painter.fillPath(lettering.unlit, unlit);
-    painter.fillPath(lettering.lit, m_segments);
+    // In the screen's own pixels, so that the cells are copied and not resampled.
+    const double density = devicePixelRatio();
+    const QSizeF scale = QSizeF(scaleX, scaleY) * density;
+    const int top = qRound(area.center().y() * density - (cellHeight / 2.0 + overhang) * scale.height());
+    for (const QChar character : std::as_const(m_text)) {
+        const int left = qRound(area.left() * density + (x - overhang) * scale.width());
+        painter.drawImage(QPointF(left, top) / density, cellFor(character, scale));
+        x += advanceOf(character, isScrolling());
+    }
+}
+
+const QImage& LedFace::cellFor(QChar character, QSizeF scale) {
+    if (std::exchange(m_cellScale, scale) != scale)
+        m_cells.clear();
+    QImage& cell = m_cells[character];
+    if (cell.isNull()) {
+        cell = drawCell(character, isScrolling(), scale, m_segments);
+        cell.setDevicePixelRatio(devicePixelRatio());
+    }
+    return cell;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,6 +36,7 @@ protected:
 private:
     QRectF textArea() const;
     void scrollOn();
+    const QImage& cellFor(QChar character, QSizeF scale);
 
     QString m_text;
     QColor m_segments = Qt::green;
@@ -41,6 +44,10 @@ private:
     Qt::Alignment m_alignment = Qt::AlignHCenter;
     QTimer m_scrollTimer;
     int m_scrolledCells = 0;
+    /// The characters drawn so far. Qt fills a whole line's outlines on several threads, which is too much
+    /// ado for every second of a clock.
+    QHash<QChar, QImage> m_cells;
+    QSizeF m_cellScale;
 };
 
 } // namespace platform

@@ -63,7 +63,7 @@ TEST_F(DeskClockTest, TheClockFollowsTheNotebookAndBothTimepiecesAreResumed) {
     expectGeometry(stopwatch, dragged);
 
     open("t", settingsTitle);
-    m_desktop.press("Down Down alt+f ctrl+Tab ctrl+Tab alt+w 4 2 0 Tab 4 0 alt+F4");
+    m_desktop.press("Down Down alt+f ctrl+Tab ctrl+Tab alt+w ctrl+a 4 2 0 Tab 4 0 alt+F4");
     expectGeometry(clock, {250, 190, 420, 40});
     EXPECT_TRUE(rig::waitUntil([&] { return m_desktop.property(clock, "_NET_WM_STATE").contains("ABOVE"); }));
 

@@ -124,10 +124,10 @@ TEST_F(TimepiecesTest, AFontChosenOnTheTextFaceIsStoredAtOnce) {
     Clock_Start();
     chooseFromClockMenu("Font...");
     auto* fonts = qobject_cast<QFontDialog*>(rig::waitForWindow("Font"));
-    fonts->setCurrentFont(QFont("DejaVu Serif", 14));
+    fonts->setCurrentFont(QFont("DejaVu Serif", 14, QFont::Bold));
     QTest::keyClick(fonts, Qt::Key_Return);
     EXPECT_EQ(ClockSetup::read(tkraall::settings().section("PMClock")).shape.szNonDigitalFont,
-              "14.DejaVu Serif");
+              "14.DejaVu Serif Bold");
 }
 
 TEST_F(TimepiecesTest, AMissingWaveFileIsToldOnceUntilTheSettingsAreLoadedAgain) {

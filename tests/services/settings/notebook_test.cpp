@@ -95,11 +95,13 @@ TEST_F(NotebookTest, AFailedSaveChangesNothingAndKeepsTheWork) {
 
     const rig::FullDisk full;
     turnTo("Startup");
+    click("hide");
     close();
     rig::answerMessage("Yes");
     EXPECT_FALSE(rig::findWindow(title));
 
     turnTo("Startup");
+    click("hide");
     closeSettings();
     EXPECT_TRUE(rig::answerMessage().contains("tkraall.ini"));
 }
@@ -130,14 +132,14 @@ TEST_F(NotebookTest, TheSampleNoteIsWhatGetsStored) {
     EXPECT_EQ(control("sampleText")->palette().color(QPalette::Text), Qt::blue);
     click("font");
     auto* fonts = qobject_cast<QFontDialog*>(rig::waitForWindow("Font"));
-    fonts->setCurrentFont(QFont("DejaVu Serif", 14));
+    fonts->setCurrentFont(QFont("DejaVu Serif", 14, QFont::Bold));
     QTest::keyClick(fonts, Qt::Key_Return);
     close();
 
     NoteDefaults notes;
     notes.read(settings());
     EXPECT_EQ(std::tuple(notes.Foreground, notes.Background, notes.cx, notes.cy, notes.Font),
-              std::tuple(0x0000FF, 0xFFFFFF, 240, 120, "14.DejaVu Serif"));
+              std::tuple(0x0000FF, 0xFFFFFF, 240, 120, "14.DejaVu Serif Bold"));
 
     turnTo("Notes");
     EXPECT_EQ(control("sample")->size(), QSize(240, 120));
