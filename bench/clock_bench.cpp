@@ -11,27 +11,37 @@ namespace {
 using namespace std::chrono_literals;
 
 /// It ends before the first of the main program's own ticks.
-constexpr std::chrono::seconds span = 10s;
+constexpr std::chrono::seconds span = 8s;
 
-/// The wake-ups in each second of the program with that applet resumed.
-double wakeUpsPerSecond(const QString& runningFlag, const QString& title) {
+enum class Screen { X11, None };
+
+/// The wake-ups in each second of the program with that applet resumed. On X11 they include Qt's wait for the
+/// server to release the picture before each repaint; with no screen they are the program's own alone.
+double wakeUpsPerSecond(const QString& runningFlag, Screen screen) {
     const rig::TempFolder folder;
+    Profile settings(folder.path("tkraall.ini"));
     ProfileChanges changes;
     GuiProfileWriteData(changes, "Rivlet", runningFlag, true);
-    if (!Profile(folder.path("tkraall.ini")).commit(changes))
+    if (!settings.commit(changes))
         throw std::runtime_error("cannot prepare the settings");
 
     const rig::Desktop desktop;
     rig::InstalledProgram program(desktop, folder.path());
-    program.startUp();
-    desktop.waitForFocus(desktop.waitForWindow(title));
+    if (screen == Screen::None) {
+        program.setVariable("DISPLAY", {});
+        program.setVariable("QT_QPA_PLATFORM", "offscreen");
+    }
+    program.launch(rig::installedFile("tkramain"));
+    rig::waitOrThrow([&settings] { return !settings.section("PMStart").isEmpty(); }, "the start");
+    bench::wakeUpsWhileIdle(program, 1s);
     return bench::wakeUpsWhileIdle(program, span) / span.count();
 }
 
 void wakeUps(benchmark::State& state) {
     while (state.KeepRunning()) {
-        state.counters["clock"] = wakeUpsPerSecond("tkraclok", "Clock");
-        state.counters["stopwatch"] = wakeUpsPerSecond("tkrastop", "Stopwatch");
+        state.counters["clock"] = wakeUpsPerSecond("tkraclok", Screen::None);
+        state.counters["clockOnX11"] = wakeUpsPerSecond("tkraclok", Screen::X11);
+        state.counters["stopwatch"] = wakeUpsPerSecond("tkrastop", Screen::X11);
     }
 }
 

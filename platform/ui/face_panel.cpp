@@ -72,6 +72,7 @@ void FacePanel::setColours(const QColor& text, const QColor& background) {
     m_ledFace->setColours(text, background);
     m_textFace->colour = text;
     m_textFace->background = background;
+    m_textFace->update();
     update();
 }
 

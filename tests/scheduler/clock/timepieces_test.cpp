@@ -6,6 +6,7 @@
 #include "tests/scheduler/scheduler_test.h"
 
 #include <QFontDialog>
+#include <QScreen>
 #include <QThread>
 
 namespace tkrapim {
@@ -35,7 +36,9 @@ protected:
 
     /// Where the clock's face has more of that primary colour than of the others.
     static QRect litIn(int (*primary)(QRgb)) {
-        const QImage image = clock()->grab().toImage();
+        // What is on the screen: QWidget::grab() would paint afresh, and hide a missing repaint.
+        rig::settle();
+        const QImage image = clock()->screen()->grabWindow(clock()->winId()).toImage();
         QRect lit;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
@@ -112,10 +115,16 @@ TEST_F(TimepiecesTest, TheWholeTextFitsBothFacesAtEverySize) {
 
 TEST_F(TimepiecesTest, TheClockIsDimmedWhileAnotherWindowIsActive) {
     setUpClock();
+    // With the date alone no tick repaints the face by the way.
+    prepare("PMClock", "bShowTime", false);
     Clock_Start();
+for (const bool bDigital : {true, false}) {
+prepare("PMClock", "bDigital", bDigital);
+Clock_LoadSettings(false);
     EXPECT_TRUE(rig::waitUntil([] { return litIn(qRed).isValid() && litIn(qBlue).isNull(); }));
     StopWatch_Start();
     EXPECT_TRUE(rig::waitUntil([] { return litIn(qRed).isNull() && litIn(qBlue).isValid(); }));
+}
 }
 
 TEST_F(TimepiecesTest, AFontChosenOnTheTextFaceIsStoredAtOnce) {
