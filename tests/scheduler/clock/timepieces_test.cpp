@@ -118,13 +118,13 @@ TEST_F(TimepiecesTest, TheClockIsDimmedWhileAnotherWindowIsActive) {
     // With the date alone no tick repaints the face by the way.
     prepare("PMClock", "bShowTime", false);
     Clock_Start();
-for (const bool bDigital : {true, false}) {
-prepare("PMClock", "bDigital", bDigital);
-Clock_LoadSettings(false);
-    EXPECT_TRUE(rig::waitUntil([] { return litIn(qRed).isValid() && litIn(qBlue).isNull(); }));
-    StopWatch_Start();
-    EXPECT_TRUE(rig::waitUntil([] { return litIn(qRed).isNull() && litIn(qBlue).isValid(); }));
-}
+    for (const bool bDigital : {true, false}) {
+        prepare("PMClock", "bDigital", bDigital);
+        Clock_LoadSettings(false);
+        EXPECT_TRUE(rig::waitUntil([] { return litIn(qRed).isValid() && litIn(qBlue).isNull(); }));
+        StopWatch_Start();
+        EXPECT_TRUE(rig::waitUntil([] { return litIn(qRed).isNull() && litIn(qBlue).isValid(); }));
+    }
 }
 
 TEST_F(TimepiecesTest, AFontChosenOnTheTextFaceIsStoredAtOnce) {
