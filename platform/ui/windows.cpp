@@ -66,7 +66,7 @@ void raiseUnlessMenuIsOpen(QWidget& window) {
 
 void keepOutOfTaskList(QWidget& window) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || !x11->connection())
         return;
     // Qt::Tool would do it too, but ties the window to the others, and some desktops hide it with them.
     // The window manager forgets the state whenever the window is hidden.
