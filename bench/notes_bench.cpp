@@ -5,10 +5,9 @@
 #include "tests/rig/installed_program.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 /// The same notes as bare_notes shows.
 QByteArray notesFile(int count) {
@@ -21,7 +20,7 @@ QByteArray notesFile(int count) {
     return tkramain::encodeNotes(notes).value_or("");
 }
 
-/// The time until the window manager has put up that many windows, and the memory once all is still.
+/// The time until the window manager has put up that many windows, and the memory then.
 void measureStart(benchmark::State& state, const rig::Desktop& desktop, rig::ChildProcess& process,
                   const QString& program, const QStringList& arguments, int windowCount) {
     rig::ChildProcess spy;
@@ -37,7 +36,7 @@ void measureStart(benchmark::State& state, const rig::Desktop& desktop, rig::Chi
                 qFatal("the windows did not come up");
         }
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        bench::wakeUpsWhileIdle(process, 0s);
+        QThread::sleep(1); // for the painting
         state.counters["kB"] = bench::proportionalSetSize(process);
     }
 }
