@@ -38,6 +38,7 @@ AlarmDialog::AlarmDialog(GuiDateTime now, QWidget* owner)
         field->setAlignment(Qt::AlignCenter);
         field->setValue(value);
     }
+    m_month->selectAll();
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -5,6 +5,7 @@ namespace {
 
 constexpr int stripHeight = 18;
 constexpr int foldSize = 16;
+constexpr float edgeDepth = 0.35F;
 
 QColor mixed(const QColor& from, const QColor& to, float part) {
     const auto between = [part](float a, float b) { return a + (b - a) * part; };
@@ -33,6 +34,9 @@ void paintFold(QPainter& painter, const QRectF& sheet, const QColor& colour) {
     const QPointF tip = sheet.bottomRight() - QPointF(foldSize - 1, foldSize - 1);
 
     painter.setPen(Qt::NoPen);
+    // On a fine screen the window's shape is coarser than the drawing, and leaves a little of this showing.
+    painter.setBrush(shaded(colour, edgeDepth));
+    painter.drawPolygon(QPolygonF({right, sheet.bottomRight(), bottom}));
     painter.setBrush(QColor(0, 0, 0, 28));
     painter.drawPolygon(QPolygonF({right, tip + QPointF(-2.5, -1.5), bottom - QPointF(1, 0)}));
 
@@ -40,7 +44,7 @@ void paintFold(QPainter& painter, const QRectF& sheet, const QColor& colour) {
     curl.setColorAt(0, mixed(colour, Qt::white, 0.45F));
     curl.setColorAt(1, shaded(colour, 0.22F));
     painter.setBrush(curl);
-    painter.setPen(shaded(colour, 0.35F));
+    painter.setPen(shaded(colour, edgeDepth));
     painter.drawPolygon(QPolygonF({right, tip, bottom}));
 }
 
@@ -66,7 +70,7 @@ void paintPaper(QPainter& painter, Paper paper, QSize size, const QColor& colour
     painter.fillRect(0, 0, size.width(), stripHeight, shaded(colour, 0.13F));
     const QRectF sheet = QRectF(whole).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(shaded(colour, 0.35F), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(shaded(colour, edgeDepth), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawPolygon(outlineOf(sheet));
     paintFold(painter, sheet, colour);
 }
