@@ -4,6 +4,9 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/trash_drag.h"
 
+#include <QApplication>
+#include <QMenu>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleOptionSlider>

@@ -5,6 +5,7 @@
 #include "platform/ui/window_sizer.h"
 #include "platform/ui/windows.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace tkramain {

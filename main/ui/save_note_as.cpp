@@ -5,6 +5,8 @@
 #include "platform/ui/file_dialog.h"
 #include "tkraall.h"
 
+#include <QFile>
+
 namespace tkramain {
 namespace {
 
