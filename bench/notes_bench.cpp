@@ -4,6 +4,7 @@
 #include "tests/rig/folders.h"
 #include "tests/rig/installed_program.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 

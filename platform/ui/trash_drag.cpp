@@ -3,6 +3,7 @@
 #include "platform/core/trashable_file.h"
 
 #include <QDrag>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QUrl>
 
