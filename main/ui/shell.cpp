@@ -47,8 +47,10 @@ Shell::Shell() {
     connect(&m_icon, &IconWindow::menuRequested, this, &Shell::showMenu);
     connect(&m_icon, &IconWindow::closeRequested, this, &Shell::exit, Qt::QueuedConnection);
     addCommands();
+    addNoteCommands();
 
     resumeApplets();
+    m_notes.Notes_Load();
 
     connect(&m_ticker, &Ticker::tick, this, &Shell::tick);
     m_ticker.start(tickInterval);
@@ -70,6 +72,17 @@ void Shell::addCommands() {
     m_commands[CMD_EXIT] = [this] { exit(); };
 }
 
+void Shell::addNoteCommands() {
+    m_commands[CMD_NEW_NOTE] = [this] { m_notes.Note_New(); };
+    for (const Command command : NoteCommands::forAllNotes)
+        m_commands[command] = [this, command] { m_noteCommands.runForAll(command); };
+    connect(&m_icon, &IconWindow::noteDropped, this, [this](QPoint global) {
+        const QPoint corner = storedPoint(global);
+        m_notes.Note_New({.place = {corner.x(), corner.y()}});
+    });
+    connect(&m_noteCommands, &NoteCommands::exitChosen, this, &Shell::exit, Qt::QueuedConnection);
+}
+
 void Shell::resumeApplets() {
     if (!m_options.sResume)
         m_state.runningApplets.clear();
@@ -89,6 +102,8 @@ void Shell::customEvent(QEvent* event) {
         return;
     if (event->type() == UM_SETTINGS_CHANGED) {
         applySettings(static_cast<SettingsChangedEvent*>(event)->change);
+    } else if (event->type() == UM_APPLY_NOTE_DEFAULTS) {
+        m_notes.applyDefaults();
     } else if (event->type() == UM_APPLET_STATE) {
         const auto* state = static_cast<AppletStateEvent*>(event);
         if (state->isOpen)
@@ -99,6 +114,10 @@ void Shell::customEvent(QEvent* event) {
 }
 
 void Shell::applySettings(SettingsChange change) {
+    if (change == SETTINGS_NOTES_CLOSE && m_notes.Notes_Save())
+        m_notes.closeAll();
+    if (change == SETTINGS_NOTES_RELOAD)
+        m_notes.Notes_Load();
     if (change == SETTINGS_CLOCK_RELOAD) {
         readOptions();
         tkrapim::Clock_LoadSettings(false);
@@ -111,6 +130,7 @@ void Shell::showMenu(QPoint global) {
         return;
     for (const Command command : menu->commands())
         menu->item(command)->setEnabled(m_commands.contains(command));
+    menu->item(CMD_NOTES_SUBMENU)->setEnabled(m_notes.noteCount() > 0);
     connect(
         menu, &tkraall::PopupMenu::chosen, this, [this](Command command) { m_commands.at(command)(); },
         Qt::QueuedConnection);
@@ -126,10 +146,15 @@ void Shell::tick() {
     if (m_options.sFloat)
         raiseUnlessMenuIsOpen(m_icon);
     m_ticks = (m_ticks + 1) % ticksPerMinute;
+    if (m_ticks == 0) {
+        m_alarms.Alarms_Check(GuiNow());
+        m_notes.saveIfBehind();
+    }
 }
 
 void Shell::saveState() {
     tkraall::Setup_GEN_OK();
+    m_notes.Notes_Save();
     const StoredRect icon = storedGeometry(m_icon);
     m_state.iconPosition = {icon.x, icon.y};
     ProfileChanges changes;
@@ -140,6 +165,22 @@ void Shell::saveState() {
 void Shell::exit() {
     // Boxes from before have had their chance. One that the shut-down opens says that a save failed.
     qDeleteAll(openMessageBoxes());
+    const Status saved = m_notes.saveQuietly();
+    if (saved) {
+        leave();
+        return;
+    }
+    const QString question =
+        "\n\nIf you exit now, the latest changes to your notes will be lost. Exit anyway?";
+    tkraall::MBox(nullptr, "yn", "w", 2, {}, saved.message() + question, [this](Answer answer) {
+        if (answer == MBID_YES) {
+            m_notes.closeAll();
+            leave();
+        }
+    });
+}
+
+void Shell::leave() {
     shutDown();
     whenNoMessageIsLeft(this, [this] { emit exited(); });
 }
@@ -152,6 +193,7 @@ void Shell::shutDown() {
     m_ticker.stop();
     // The running flags are stored while the applets are still open, so that those are resumed.
     saveState();
+    m_notes.closeAll();
     tkrapim::tkrapim_shutdown();
     tkracalc::tkracalc_shutdown();
     m_icon.hide();

@@ -2,6 +2,7 @@
 
 #include "main/core/desktop_state.h"
 #include "main/ui/icon_window.h"
+#include "main/ui/note_commands.h"
 #include "platform/core/ticker.h"
 #include "resource_ids.h"
 #include "services/core/start_options.h"
@@ -11,9 +12,9 @@
 
 namespace tkramain {
 
-/// The running program: it puts the icon up, resumes the applets, serves the icon's menu and the libraries'
-/// messages, starts the work of each minute, and takes it all down again in order.
-/// The libraries must have been started, and must outlast it.
+/// The running program: it puts the icon and the notes up, resumes the applets, serves the icon's menu and
+/// the libraries' messages, starts the work of each minute, and takes it all down again in order. The
+/// libraries must have been started, and must outlast it.
 class Shell : public QObject {
     Q_OBJECT
 
@@ -36,16 +37,21 @@ protected:
 
 private:
     void addCommands();
+    void addNoteCommands();
     void resumeApplets();
     void readOptions();
     void applySettings(SettingsChange change);
     void showMenu(QPoint global);
     void tick();
     void exit();
+    void leave();
 
     tkraall::StartOptions m_options;
     DesktopState m_state;
     IconWindow m_icon;
+    NoteBoard m_notes;
+    NoteAlarms m_alarms{m_notes};
+    NoteCommands m_noteCommands{m_notes, m_alarms, m_icon};
     std::map<Command, std::function<void()>> m_commands;
     Ticker m_ticker;
     int m_ticks = 0;

@@ -1,0 +1,60 @@
+#include "main/core/note.h"
+
+#include "platform/core/text_encoding.h"
+
+namespace tkramain {
+namespace {
+
+constexpr qsizetype titleLength = 25;
+constexpr int step = 20;
+
+QString firstLine(const QString& text) {
+    const auto end = std::ranges::find_if(text, [](QChar each) { return each == '\n' || each == '\r'; });
+    return text.first(end - text.begin());
+}
+
+} // namespace
+
+bool fitsInNote(QStringView text) {
+    // No QChar takes more than three bytes, so most texts need not be encoded at each key press.
+    return text.size() <= maxNoteBytes / 3 || encodeText(text).size() <= maxNoteBytes;
+}
+
+QString Note_GetTitle(const QString& text, const QString& untitled) {
+    const std::u32string characters = firstLine(text).remove('\t').toStdU32String();
+    return characters.empty() ? untitled : QString::fromStdU32String(characters.substr(0, titleLength));
+}
+
+QString listEntry(const QString& text) {
+    return text.isEmpty() ? "<empty note>" : firstLine(text).replace('\t', "    ");
+}
+
+QByteArray exportedText(const QString& text) {
+    return text.toUtf8().replace("\r\n", "\n").replace('\n', "\r\n");
+}
+
+StoredRect openingPlace(const StoredRect& wanted, QSize screen) {
+    if (wanted.cx != 0 || wanted.cy != 0)
+        return wanted;
+    const auto [cx, cy] = std::pair(tkraall::usualNoteSize.width(), tkraall::usualNoteSize.height());
+    if (wanted.x == 0 && wanted.y == 0)
+        return {(screen.width() - cx) / 2, (screen.height() - cy) / 2, cx, cy};
+    return {wanted.x, wanted.y, cx, cy};
+}
+
+StoredRect placeBeside(const StoredRect& other) {
+    return {other.x + step, other.y - step, other.cx, other.cy};
+}
+
+QList<StoredRect> cascadeFrom(const StoredRect& first, qsizetype count) {
+    QList<StoredRect> places;
+    for (StoredRect place = first; places.size() < count;) {
+        places.append(place);
+        place = placeBeside(place);
+        if (place.y < place.cy)
+            place = {first.x + step / 2, first.y - step / 2, first.cx, first.cy};
+    }
+    return places;
+}
+
+} // namespace tkramain

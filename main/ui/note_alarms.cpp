@@ -1,0 +1,53 @@
+#include "main/ui/note_alarms.h"
+
+#include "main/ui/alarm_dialog.h"
+#include "platform/ui/windows.h"
+#include "tkraall.h"
+
+namespace tkramain {
+
+NoteAlarms::NoteAlarms(NoteBoard& board) : m_board(board), m_store(tkraall::settings()) {
+    connect(&board, &NoteBoard::saved, this, [this] { tkraall::reportOnce(m_store.forgetTaken()); });
+}
+
+void NoteAlarms::Alarm_Set(NoteWindow* window) {
+    auto* dialog = new AlarmDialog(GuiNow(), window);
+    connect(dialog, &QDialog::accepted, this,
+            [this, window, dialog] { parkUnlessDeclined(window, dialog->minute()); });
+    openDialog(dialog);
+}
+
+void NoteAlarms::parkUnlessDeclined(NoteWindow* window, const AlarmMinute& when) {
+    bool isTaken = false;
+    if (!tkraall::report(window, m_store.isTaken(when, isTaken)))
+        return;
+    if (!isTaken) {
+        park(window, when);
+        return;
+    }
+    tkraall::MBox(window, "yn", "w", 0, {}, "An alarm exists for this time slot. Overwrite?",
+                  [this, window, when](Answer answer) {
+                      if (answer == MBID_YES)
+                          park(window, when);
+                  });
+}
+
+void NoteAlarms::park(NoteWindow* window, const AlarmMinute& when) {
+    if (tkraall::report(window, m_store.Alarm_Store(window->note(), when)))
+        m_board.remove(window);
+}
+
+void NoteAlarms::Alarms_Check(GuiDateTime now) {
+    QList<Note> due;
+    tkraall::reportOnce(m_store.takeDue(now, due));
+    if (due.isEmpty())
+        return;
+    for (const Note& note : std::as_const(due)) {
+        if (!note.text.isEmpty())
+            m_board.Note_Create(note);
+    }
+    m_player.play({{1200, 300}, {1000, 300}});
+    m_board.Notes_Save();
+}
+
+} // namespace tkramain

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "main/core/note_store.h"
+#include "main/ui/note_window.h"
+
+#include <QTimer>
+
+namespace tkramain {
+
+/// The open notes. It makes, arranges and closes their windows, and sees that the notes file follows them:
+/// soon after each change, and at once when a note loses the keyboard. What the user commands of a note is
+/// the business of NoteCommands.
+class NoteBoard : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Visibility { Show, Hide };
+
+    NoteBoard();
+    ~NoteBoard() override;
+
+    /// Oldest first.
+    const QList<NoteWindow*>& windows() const { return m_windows; }
+    /// Null if that note has gone.
+    NoteWindow* find(int number) const;
+    /// The notes with text at the last save, and those made since.
+    int noteCount() const { return m_noteCount; }
+
+    /// Opens a note and gives it the keyboard.
+    NoteWindow* Note_Create(const Note& note);
+    /// Opens a note that is like the model but for its text, which is the date and time.
+    /// A model without colours takes its looks and its size from the settings.
+    NoteWindow* Note_New(Note model = {});
+    /// Closes a note for good.
+    void remove(NoteWindow* window);
+
+    /// Opens the notes of the file, unless they are open.
+    void Notes_Load();
+    /// Tells the user of a failure, once. Returns whether all is saved.
+    bool Notes_Save();
+    /// The same, but leaves the telling to the caller.
+    Status saveQuietly();
+    /// Makes up for a save that has failed, or that ceaseless typing has put off.
+    void saveIfBehind();
+    /// Closes the windows without saving, and leaves the file to the next Notes_Load().
+    void closeAll();
+
+    void Notes_ShowHide(Visibility visibility);
+    void Notes_Cascade();
+    /// Gives every note the font and colours that new ones get.
+    void applyDefaults();
+
+signals:
+    void created(NoteWindow* window);
+    /// Every open note is in the file.
+    void saved();
+
+private:
+    NoteWindow* add(const Note& note, const tkraall::StartOptions& options);
+    void saveAfter(std::chrono::milliseconds delay);
+    void updateRegistry();
+
+    NoteStore m_store;
+    QList<NoteWindow*> m_windows;
+    int m_lastNumber = 0;
+    int m_noteCount = 0;
+    QTimer m_saveTimer;
+    bool m_isBehind = false;
+};
+
+} // namespace tkramain

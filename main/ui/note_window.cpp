@@ -1,0 +1,167 @@
+#include "main/ui/note_window.h"
+
+#include "platform/ui/placement.h"
+#include "platform/ui/window_mover.h"
+#include "platform/ui/window_sizer.h"
+#include "platform/ui/windows.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace tkramain {
+namespace {
+
+constexpr QSize smallestSize{60, 52};
+
+Qt::WindowFlags flagsFor(const tkraall::StartOptions& options) {
+    if (options.sTitleBar)
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+    return Qt::Window | Qt::FramelessWindowHint;
+}
+
+} // namespace
+
+NoteWindow::NoteWindow(int number, const Note& note, const tkraall::StartOptions& options)
+    : QWidget(nullptr, flagsFor(options)), m_number(number), m_note(note),
+      m_paper(options.sTitleBar ? Paper::Plain : Paper::Sticky), m_editor(note.text, this),
+      m_style(&m_editor, StyleChooser::Scope::FontAndColours) {
+    setMinimumSize(smallestSize);
+    setFocusProxy(&m_editor);
+    // The rim's menu opens when the button comes up, since its going down may be the start of a drag.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    moveWindowByDragging(this);
+    if (m_paper == Paper::Sticky)
+        sizeWindowByEdges(this);
+    if (!options.sTaskList)
+        keepOutOfTaskList(*this);
+    setLook(note.font, note.foreground, note.background);
+    setPlace(note.place);
+
+    m_editor.setFocus();
+    m_editor.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_editor, &QWidget::customContextMenuRequested, this,
+            [this](QPoint position) { emit textMenuRequested(m_editor.mapToGlobal(position)); });
+    connect(&m_editor, &NoteEditor::edited, this, &NoteWindow::takeText);
+    connect(&m_style, &StyleChooser::chosen, this, &NoteWindow::takeStyle);
+}
+
+void NoteWindow::setTitle(QString title) {
+    // Qt takes a single "[*]" for the place of a mark of its own.
+    setWindowTitle(title.replace("[*]", "[*][*]"));
+}
+
+void NoteWindow::setPlace(const StoredRect& place) {
+    setWindowState(Qt::WindowNoState);
+    platform::restoreGeometry(*this, place);
+    m_note.place = storedGeometry(*this);
+    emit changed();
+}
+
+void NoteWindow::setLook(const QString& font, qint32 foreground, qint32 background) {
+    const bool hasOwnColours = foreground != background;
+    m_style.setStyle({font.isEmpty() ? defaultFontName : font,
+                      colourFromStored(hasOwnColours ? foreground : tkraall::noteTextColour),
+                      colourFromStored(hasOwnColours ? background : tkraall::notePaperColour)});
+    takeStyle();
+}
+
+void NoteWindow::showOnTop() {
+    returnToPlace();
+    showWithoutFocus(*this);
+}
+
+void NoteWindow::activate() {
+    returnToPlace();
+    bringForward(*this);
+}
+
+/// A window manager that takes its frame off a hidden window may leave it a title bar away from where it was.
+void NoteWindow::returnToPlace() {
+    if (isHidden())
+        setPlace(m_note.place);
+}
+
+void NoteWindow::takeText() {
+    m_note.text = m_editor.text();
+    emit changed();
+}
+
+void NoteWindow::takeStyle() {
+    const TextStyle& style = m_style.style();
+    m_note.font = style.font;
+    m_note.foreground = storedColour(style.text);
+    m_note.background = storedColour(style.background);
+    update();
+    emit changed();
+}
+
+void NoteWindow::takePlace() {
+    if (isVisible() && isInNormalState(*this) && storedGeometry(*this) != m_note.place) {
+        m_note.place = storedGeometry(*this);
+        emit changed();
+    }
+}
+
+void NoteWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintPaper(painter, m_paper, size(), m_style.style().background);
+}
+
+void NoteWindow::moveEvent(QMoveEvent*) {
+    takePlace();
+}
+
+void NoteWindow::resizeEvent(QResizeEvent*) {
+    m_editor.setGeometry(rect() - rimOf(m_paper));
+    if (m_paper == Paper::Sticky)
+        setMask(stickyShape(size()));
+    takePlace();
+}
+
+void NoteWindow::mousePressEvent(QMouseEvent* event) {
+    // The text field passes on the presses that it has no use for.
+    if (event->button() == Qt::RightButton && !childAt(event->position().toPoint()))
+        m_rightPress = event->globalPosition().toPoint();
+}
+
+void NoteWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_rightPress || !event->buttons().testFlag(Qt::RightButton) ||
+        event->modifiers().testFlag(Qt::ControlModifier))
+        return;
+    const QPoint distance = event->globalPosition().toPoint() - *m_rightPress;
+    if (distance.manhattanLength() >= QApplication::startDragDistance()) {
+        m_rightPress.reset();
+        emit dragBegun();
+    }
+}
+
+void NoteWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && !childAt(event->position().toPoint()))
+        emit commandGiven(CMD_HIDE_NOTE);
+    if (event->button() != Qt::RightButton || !std::exchange(m_rightPress, std::nullopt))
+        return;
+    if (event->modifiers().testFlag(Qt::ControlModifier))
+        emit commandGiven(CMD_MOVE);
+    else
+        emit menuRequested(event->globalPosition().toPoint());
+}
+
+void NoteWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
+        emit commandGiven(CMD_NEW_NOTE);
+    else
+        mousePressEvent(event);
+}
+
+void NoteWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F10)
+        emit menuRequested(m_editor.mapToGlobal(QPoint()));
+}
+
+void NoteWindow::closeEvent(QCloseEvent* event) {
+    // A note is hidden or deleted, never closed. As for the icon, the request is one to end the program.
+    event->ignore();
+    emit commandGiven(CMD_EXIT);
+}
+
+} // namespace tkramain

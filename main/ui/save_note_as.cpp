@@ -1,0 +1,48 @@
+#include "main/ui/save_note_as.h"
+
+#include "main/core/first_start.h"
+#include "platform/core/files.h"
+#include "platform/ui/file_dialog.h"
+#include "tkraall.h"
+
+#include <QFile>
+
+namespace tkramain {
+namespace {
+
+constexpr auto lastFileKey = "szFileAs";
+
+void write(NoteWindow* window, const QString& path, bool isAppended) {
+    ProfileChanges changes;
+    GuiProfileWriteStrings(changes, mainSection, lastFileKey, path);
+    tkraall::remember(changes);
+
+    const QByteArray text = exportedText(window->note().text);
+    if (!text.isEmpty()) {
+        tkraall::report(window, isAppended ? appendToFile(path, text, FileAccess::Usual)
+                                           : replaceFile(path, text, FileAccess::Usual));
+    }
+}
+
+void writeAsTheUserWants(NoteWindow* window, const QString& path) {
+    if (!QFile::exists(path)) {
+        write(window, path, false);
+        return;
+    }
+    tkraall::MBox(window, "ync", "q", 0, {}, "Append contents to existing note file?",
+                  [window, path](Answer answer) {
+                      if (answer != MBID_CANCEL)
+                          write(window, path, answer == MBID_YES);
+                  });
+}
+
+} // namespace
+
+void saveNoteAs(NoteWindow* window) {
+    QString lastFile = "*.TXT";
+    GuiProfileReadStrings(tkraall::settings().section(mainSection), lastFileKey, lastFile);
+    GuiFileDialog(window, FileUse::SaveAs, "Save Note As...", lastFile,
+                  [window](const QString& path) { writeAsTheUserWants(window, path); });
+}
+
+} // namespace tkramain

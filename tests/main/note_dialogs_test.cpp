@@ -1,0 +1,104 @@
+#include "tests/main/notes_test.h"
+#include "tests/rig/print_server.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace tkramain {
+namespace {
+
+class NoteDialogsTest : public NotesTest {
+protected:
+    QWidget* openList() {
+        m_commands.runForAll(CMD_SHOW_NOTE);
+        return rig::waitForWindow("PM Tackoras - Show Note");
+    }
+
+    static void clickRow(QListWidget* list, int row) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(row)).center());
+    }
+
+    void saveAs(NoteWindow* window, const QString& name) const {
+        press(window, "Ctrl+S");
+        auto* field = rig::child<QLineEdit>(rig::waitForWindow("Save Note As..."), "fileNameEdit");
+        field->setText(m_folder.path(name));
+        QTest::keyClick(field, Qt::Key_Return);
+        rig::settle();
+    }
+};
+
+TEST_F(NoteDialogsTest, TheListShowsTheChosenNotesAndDropsOneThatHasGone) {
+    store(tkraall::StartOptions{.sHide = true});
+    const QList<NoteWindow*> windows = open({milk, eggs, {"flour"}, {"Zest"}});
+    QWidget* dialog = openList();
+    auto* list = rig::child<QListWidget>(dialog, "notes");
+    EXPECT_EQ(list->item(1)->text(), "flour");
+    EXPECT_FALSE(rig::child(dialog, "ok")->isEnabled());
+    for (const int row : {0, 1, 2})
+        clickRow(list, row);
+
+    m_board.remove(windows[2]);
+    rig::click(dialog, "ok");
+    EXPECT_EQ(rig::answerMessage(), "Requested note handle is no longer valid. Unable to show.");
+    EXPECT_EQ(list->count(), 3);
+
+    const QRect moved = dialog->geometry().translated(-100, 50);
+    dialog->setGeometry(moved);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(rig::waitUntil([&] { return windows[0]->editor().hasFocus(); }));
+    EXPECT_TRUE(windows[1]->isVisible());
+    EXPECT_FALSE(windows[3]->isVisible());
+    EXPECT_EQ(openList()->geometry(), moved);
+}
+
+TEST_F(NoteDialogsTest, SaveAsCreatesAppendsOrReplaces) {
+    const QList<NoteWindow*> windows = open({{"Café\n"}, eggs});
+    saveAs(windows[0], "note.txt");
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"Cancel", "Café\r\n"}, {"Yes", "Café\r\nEggs\r\nand ham"}, {"No", "Eggs\r\nand ham"}};
+    for (const auto& [answer, contents] : cases) {
+        saveAs(windows[1], "note.txt");
+        EXPECT_EQ(rig::answerMessage(answer), "Append contents to existing note file?");
+        EXPECT_EQ(m_folder.read("note.txt"), contents);
+    }
+    {
+        const rig::FullDisk full;
+        saveAs(windows[0], "other.txt");
+        EXPECT_TRUE(rig::messages().join(' ').contains("other.txt"));
+    }
+    rig::deleteStrayDialogs();
+
+    windows[0]->editor().clear();
+    saveAs(windows[0], "empty.txt");
+    EXPECT_FALSE(m_folder.has("empty.txt"));
+    QString szFileAs;
+    GuiProfileReadStrings(tkraall::settings().section("Rivlet"), "szFileAs", szFileAs);
+    EXPECT_EQ(szFileAs, m_folder.path("empty.txt"));
+}
+
+TEST_F(NoteDialogsTest, ANotePrintsInItsFontWithLongLinesWrappedAndOneAtATime) {
+    const rig::PrintServer server;
+    Note note = eggs;
+    note.text = "Eggs\n\tand ham\n" + QString("word ").repeated(60) + "end";
+    const QList<NoteWindow*> windows = open({note, milk});
+    press(windows[0], "Ctrl+P");
+    const QWidget* dialog = rig::waitForWindow("Print Note");
+    press(windows[1], "Ctrl+P");
+    EXPECT_EQ(rig::answerMessage(), "Printer dialog already loaded.");
+
+    rig::click(dialog, "print");
+    const rig::PrintedJob job = server.waitForJob();
+    EXPECT_EQ(job.lines().join(' '), note.text.simplified());
+    EXPECT_GT(job.word("and").box.left(), job.word("Eggs").box.left() + 3);
+    EXPECT_LT(job.word("end").box.right(), job.pages.first().width());
+    EXPECT_TRUE(job.fonts().contains(QRegularExpression("Serif|Times|Roman"))) << job.fonts();
+
+    ASSERT_TRUE(rig::waitUntil([] { return !rig::findWindow("Print Note"); }));
+    rig::settle();
+    press(windows[1], "Ctrl+P");
+    rig::waitForWindow("Print Note");
+}
+
+} // namespace
+} // namespace tkramain
