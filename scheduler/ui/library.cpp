@@ -1,5 +1,6 @@
 #include "scheduler/ui/library.h"
 
+#include "scheduler/ui/event_log_window.h"
 #include "services/core/item_keys.h"
 #include "tkraall.h"
 #include "tkrapim.h"

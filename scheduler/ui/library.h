@@ -1,8 +1,11 @@
 #pragma once
 
 #include "scheduler/core/item_store.h"
+#include "scheduler/ui/scanner.h"
 
 namespace tkrapim {
+
+class EventLogWindow;
 
 /// All that the library keeps between start() and stop(). Windows come after what they show, and so go first.
 struct Library {
@@ -10,6 +13,10 @@ struct Library {
     ~Library();
 
     ItemStore store;
+    EventLog eventLog{store};
+    Scanner scanner{store, eventLog};
+    /// There from Scheduler_LoadContainer() to Scheduler_UnloadContainer().
+    std::unique_ptr<EventLogWindow> eventLogWindow;
 };
 
 Library& library();
