@@ -48,6 +48,7 @@ Shell::Shell() {
     connect(&m_icon, &IconWindow::closeRequested, this, &Shell::exit, Qt::QueuedConnection);
     addCommands();
 
+    tkrapim::Scheduler_LoadContainer();
     resumeApplets();
 
     connect(&m_ticker, &Ticker::tick, this, &Shell::tick);
@@ -62,6 +63,7 @@ Shell::~Shell() {
 void Shell::addCommands() {
     m_commands[CMD_SCHEDULER] = tkrapim::PIM_Start;
     m_commands[CMD_CALCULATOR] = tkracalc::TKRA_Calc;
+    m_commands[CMD_EVENT_LOG] = tkrapim::PIM_ShowLog;
     m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
     m_commands[CMD_HELP] = [] { tkraall::showHelp(HELP_CONTENTS); };
     m_commands[CMD_PRODUCT_INFORMATION] = [this] { tkraall::TKRA_ProdInfo(&m_icon); };
@@ -122,6 +124,8 @@ void Shell::tick() {
     if (m_options.sFloat)
         raiseUnlessMenuIsOpen(m_icon);
     m_ticks = (m_ticks + 1) % ticksPerMinute;
+    if (m_ticks == 0)
+        tkrapim::ScheduledItems_ShowNow();
 }
 
 void Shell::saveState() {
@@ -147,6 +151,7 @@ void Shell::shutDown() {
     saveState();
     tkrapim::tkrapim_shutdown();
     tkracalc::tkracalc_shutdown();
+    tkrapim::Scheduler_UnloadContainer();
     m_icon.hide();
 }
 

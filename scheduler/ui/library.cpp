@@ -1,6 +1,7 @@
 #include "scheduler/ui/library.h"
 
 #include "platform/ui/windows.h"
+#include "scheduler/ui/event_log_window.h"
 #include "scheduler/ui/views/scheduler_window.h"
 #include "services/core/item_keys.h"
 #include "tkraall.h"
