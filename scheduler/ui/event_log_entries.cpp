@@ -10,6 +10,7 @@ void Scheduler_LoadContainer() {
     Library& state = library();
     state.eventLogWindow = std::make_unique<EventLogWindow>(state.eventLog);
     EventLogWindow* window = state.eventLogWindow.get();
+    QObject::connect(window, &EventLogWindow::schedulerRequested, PIM_Start);
 
     // The window never takes the keyboard unasked: the Enter that ends a typed line would answer a reminder.
     QObject::connect(&state.scanner, &Scanner::logWantedInFront, window,
