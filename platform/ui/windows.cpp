@@ -2,23 +2,13 @@
 
 #include "platform/ui/event_hook.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/x11.h"
 
 #include <QApplication>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-
 inline namespace platform {
 namespace {
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, QByteArrayView name) {
-    const xcb_intern_atom_cookie_t request = xcb_intern_atom(connection, 0, name.size(), name.data());
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, request, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 void showRestored(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
