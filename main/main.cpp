@@ -2,6 +2,7 @@
 #include "platform/core/single_instance.h"
 #include "platform/ui/exit_requests.h"
 #include "tkraall.h"
+#include "tkracalc.h"
 #include "tkrapim.h"
 
 #include <QApplication>
@@ -17,9 +18,11 @@ public:
     Libraries(const QString& dataFolder, bool debugging) {
         tkraall::start(dataFolder, debugging);
         tkrapim::start();
+        tkracalc::start();
     }
 
     ~Libraries() {
+        tkracalc::stop();
         tkrapim::stop();
         tkraall::stop();
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/window_mover.h"
 #include "platform/ui/windows.h"
 #include "tkraall.h"
+#include "tkracalc.h"
 #include "tkrapim.h"
 
 namespace tkramain {
@@ -59,6 +60,7 @@ Shell::~Shell() {
 }
 
 void Shell::addCommands() {
+    m_commands[CMD_CALCULATOR] = tkracalc::TKRA_Calc;
     m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
     m_commands[CMD_HELP] = [] { tkraall::showHelp(HELP_CONTENTS); };
     m_commands[CMD_PRODUCT_INFORMATION] = [this] { tkraall::TKRA_ProdInfo(&m_icon); };
@@ -143,6 +145,7 @@ void Shell::shutDown() {
     // The running flags are stored while the applets are still open, so that those are resumed.
     saveState();
     tkrapim::tkrapim_shutdown();
+    tkracalc::tkracalc_shutdown();
     m_icon.hide();
 }
 
