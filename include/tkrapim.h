@@ -9,6 +9,9 @@ namespace tkrapim {
 TKRA_EXPORT void start();
 TKRA_EXPORT void stop();
 
+/// Opens the scheduler window, or brings the open one forward.
+TKRA_EXPORT void PIM_Start();
+
 /// Closes the applets that are open.
 TKRA_EXPORT void tkrapim_shutdown();
 

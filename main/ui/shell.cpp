@@ -61,6 +61,7 @@ Shell::~Shell() {
 
 void Shell::addCommands() {
     m_commands[CMD_CALCULATOR] = tkracalc::TKRA_Calc;
+    m_commands[CMD_SCHEDULER] = tkrapim::PIM_Start;
     m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
     m_commands[CMD_HELP] = [] { tkraall::showHelp(HELP_CONTENTS); };
     m_commands[CMD_PRODUCT_INFORMATION] = [this] { tkraall::TKRA_ProdInfo(&m_icon); };

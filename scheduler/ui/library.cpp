@@ -1,5 +1,7 @@
 #include "scheduler/ui/library.h"
 
+#include "platform/ui/windows.h"
+#include "scheduler/ui/views/scheduler_window.h"
 #include "services/core/item_keys.h"
 #include "tkraall.h"
 #include "tkrapim.h"
@@ -30,6 +32,18 @@ void stop() {
     state.reset();
 }
 
-void tkrapim_shutdown() {}
+void PIM_Start() {
+    QPointer<QWidget>& window = library().scheduler;
+    // One that has just been closed is still waiting to be deleted.
+    if (window && window->isHidden())
+        delete window;
+    if (!window)
+        window = new SchedulerWindow(library().store);
+    bringForward(*window);
+}
+
+void tkrapim_shutdown() {
+    delete library().scheduler;
+}
 
 } // namespace tkrapim

@@ -2,6 +2,9 @@
 
 #include "scheduler/core/item_store.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace tkrapim {
 
 /// All that the library keeps between start() and stop(). Windows come after what they show, and so go first.
@@ -10,6 +13,8 @@ struct Library {
     ~Library();
 
     ItemStore store;
+    /// Null while it is closed.
+    QPointer<QWidget> scheduler;
 };
 
 Library& library();
