@@ -141,6 +141,17 @@ TEST_F(ItemEditorTest, ShowsTheDateMovingAndPointsAtWhatIsWrong) {
     EXPECT_EQ(store().ScheduledItem_Get(1).sOption, REPEAT_ONCE);
 }
 
+TEST_F(ItemEditorTest, SavingByMnemonicTakesWhatIsHalfTyped) {
+    QWidget* editor = load(put(dentist()));
+    ASSERT_TRUE(rig::waitUntil([editor] { return editor->isActiveWindow(); }));
+    auto* month = child<QSpinBox>(editor, "month");
+    month->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(month, "se");
+    QTest::keyClick(editor->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(rig::waitUntil([] { return !rig::findWindow("Schedule Frequency - Dentist"); }));
+    EXPECT_EQ(store().ScheduledItem_Get(1).sMonth, 9);
+}
+
 TEST_F(ItemEditorTest, OpeningAndSavingChangesNothing) {
     std::vector<_SCHEDULED> items(4, dentist());
     items[0].szTitle = QString(50, 't');

@@ -119,6 +119,7 @@ void ItemEditor::writeTemp() const {
 }
 
 void ItemEditor::accept() {
+    m_form->finishTyping();
     // Read afresh, since the settings can be changed while the editor is open.
     const QString name = shown().szEvent;
     const auto isKnown = [&name](const tkraall::EventType& type) {
