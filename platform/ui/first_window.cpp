@@ -109,7 +109,9 @@ private:
 } // namespace
 
 void arrangeFirstWindow(qint64 processId, WindowWishes wishes) {
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+    // The offscreen platform has the interface too, but no connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection())
         new FirstWindowWatch(x11->connection(), static_cast<pid_t>(processId), wishes);
 }
 

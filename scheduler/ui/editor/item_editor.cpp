@@ -42,6 +42,7 @@ private:
     ItemStore& m_store;
     qint16 m_id;
     ItemForm* m_form;
+    QPushButton* m_ok = nullptr;
 };
 
 ItemEditor::ItemEditor(QWidget* owner, ItemStore& store, qint16 sID, ItemDraft draft,
@@ -72,21 +73,21 @@ ItemEditor::ItemEditor(QWidget* owner, ItemStore& store, qint16 sID, ItemDraft d
 }
 
 QLayout* ItemEditor::makeButtons() {
-    QPushButton* ok = makeButton("~OK", "ok");
+    m_ok = makeButton("~OK", "ok");
     QPushButton* cancel = makeButton("Cancel", "cancel");
     QPushButton* note = makeButton("~Note...", "editNote");
     QPushButton* launch = makeButton("Launc~h...", "editLaunch");
     QPushButton* help = makeButton("Help", "help");
-    ok->setDefault(true);
-    ok->setEnabled(m_form->draft().hasTitleAndType());
-    connect(m_form, &ItemForm::edited, ok,
-            [ok, form = m_form] { ok->setEnabled(form->draft().hasTitleAndType()); });
-    connect(ok, &QPushButton::clicked, this, &ItemEditor::accept);
+    m_ok->setDefault(true);
+    m_ok->setEnabled(m_form->draft().hasTitleAndType());
+    connect(m_form, &ItemForm::edited, m_ok,
+            [ok = m_ok, form = m_form] { ok->setEnabled(form->draft().hasTitleAndType()); });
+    connect(m_ok, &QPushButton::clicked, this, &ItemEditor::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(note, &QPushButton::clicked, this, &ItemEditor::editNote);
     connect(launch, &QPushButton::clicked, this, &ItemEditor::editLaunch);
     connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_ITEM_EDITOR); });
-    return makeButtonRow({ok, cancel, note, launch, help});
+    return makeButtonRow({m_ok, cancel, note, launch, help});
 }
 
 void ItemEditor::editNote() {
@@ -107,6 +108,7 @@ void ItemEditor::editLaunch() {
 
 void ItemEditor::setAction(const ItemAction& action) {
     m_form->setAction(action);
+    m_ok->setFocus(); // or Enter would open the same dialog again
     writeTemp();
 }
 
@@ -117,6 +119,7 @@ void ItemEditor::writeTemp() const {
 }
 
 void ItemEditor::accept() {
+    m_form->finishTyping();
     // Read afresh, since the settings can be changed while the editor is open.
     const QString name = shown().szEvent;
     const auto isKnown = [&name](const tkraall::EventType& type) {

@@ -71,6 +71,11 @@ ItemForm::ItemForm(ItemDraft draft, const QList<tkraall::EventType>& types) : m_
     showDraft();
 }
 
+void ItemForm::finishTyping() {
+    for (const Binding& binding : m_bindings)
+        binding.spinBox->interpretText();
+}
+
 void ItemForm::focusOn(ItemField field) {
     if (const auto found = std::ranges::find(m_bindings, field, &Binding::field); found != m_bindings.end())
         found->spinBox->setFocus(Qt::TabFocusReason);

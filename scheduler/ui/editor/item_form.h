@@ -22,6 +22,8 @@ public:
 
     const ItemDraft& draft() const { return m_draft; }
     void setAction(const ItemAction& action) { m_draft.setAction(action); }
+    /// Takes "ja" for January. Leaving the field does that too, but a button's mnemonic does not leave it.
+    void finishTyping();
     void focusOn(ItemField field);
 
 signals:

@@ -126,10 +126,11 @@ void LaunchDialog::find() {
     });
 }
 
-void LaunchDialog::test() const {
+void LaunchDialog::test() {
     _SCHEDULED item;
     item.szTitle = m_itemTitle;
     action().applyTo(item);
+    tkraall::OpenObject(item, false, this);
 }
 
 } // namespace tkrapim

@@ -29,7 +29,7 @@ private:
     void Drop_ShowFilename(const QString& path);
     void showProgram();
     void find();
-    void test() const;
+    void test();
 
     QString m_itemTitle;
     QLineEdit* m_program = nullptr;
