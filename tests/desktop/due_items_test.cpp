@@ -71,15 +71,19 @@ TEST_F(DueItemsTest, AReminderComesUpWithoutTakingTheKeyboardAndIsSnoozedAndAckn
 }
 
 TEST_F(DueItemsTest, AProgramsWindowIsShownAsTheItemAsks) {
-    m_folder.write("job", "#!/bin/sh\nunset LD_PRELOAD\nexec xmessage -title Job -timeout 90 Working\n");
+    // Unlike the usual toolkits, xmessage does not tell the window manager which process it is.
+    m_folder.write("job", "#!/bin/sh\nunset LD_PRELOAD\nxmessage -title Job Working &\n"
+                          "window=$(xdotool search --sync --onlyvisible --name '^Job$')\n"
+                          "xprop -id $window -f _NET_WM_PID 32c -set _NET_WM_PID $!\n");
     QFile::setPermissions(m_folder.path("job"), QFile::ReadOwner | QFile::ExeOwner);
-    schedule({.szProgNote = m_folder.path("job"), .sFullScreen = 1, .sMinimized = 1});
     const rig::WindowId letter = workInAnotherWindow();
+    schedule({.szProgNote = m_folder.path("job"), .sFullScreen = 1, .sMinimized = 1});
+    m_program.fakeTime("@2024-03-05 09:59:00 x4");
     m_program.startUp();
 
     QString job;
     ASSERT_TRUE(rig::waitUntil([&] {
-        job = m_desktop.run("xdotool", {"search", "--name", "^Job$"}).trimmed();
+        job = m_desktop.run("xdotool", {"search", "--name", "^Job$"});
         return !job.isEmpty();
     }));
     EXPECT_TRUE(rig::waitUntil([&] {

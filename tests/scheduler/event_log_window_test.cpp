@@ -66,8 +66,10 @@ TEST_F(EventLogWindowTest, ASnoozeIntoThePastIsRefused) {
     addShown(reminder("Tea", GuiNow()));
     rig::click(window(), "snooze");
     const QWidget* dialog = rig::waitForWindow("Snooze Item");
-    for (const char* name : {"hour", "minute"})
-        rig::child<QSpinBox>(dialog, name)->setValue(0);
+    for (const char* name : {"hour", "minute"}) {
+        auto* field = rig::child<QSpinBox>(dialog, name);
+        field->setValue(field->minimum());
+    }
     rig::click(dialog, "ok");
     EXPECT_EQ(rig::answerMessage(), "Snooze time is less than or equal to current system time.");
     EXPECT_EQ(rows(), QStringList{"Tea\nExpire: 12 min(s)."});

@@ -48,10 +48,12 @@ TEST_F(LauncherTest, AProgramStartsInItsFolderWithNoShellBetween) {
 }
 
 TEST_F(LauncherTest, ObjectsOpenAsTheDesktopWouldOpenThem) {
+    qputenv("XDG_DATA_HOME", m_other.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_other.path().toUtf8());
     const QDir home = QDir::home();
-    ASSERT_TRUE(home.mkpath(".local/share/applications") && home.mkpath(".config") && home.mkpath("Desktop"));
-    m_other.write(home.filePath(".local/share/applications/tool.desktop"), entry("%f"));
-    m_other.write(home.filePath(".config/mimeapps.list"),
+    ASSERT_TRUE(QDir(m_other.path()).mkpath("applications") && home.mkpath("Desktop"));
+    m_other.write("applications/tool.desktop", entry("%f"));
+    m_other.write("mimeapps.list",
                   "[Default Applications]\ntext/plain=tool.desktop\ninode/directory=tool.desktop\n");
     m_other.write("letter.txt", "Dear Ann");
     writeProgram("from a stick.txt", "Dear Bob");
