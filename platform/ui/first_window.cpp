@@ -51,7 +51,9 @@ private:
             if (m_strangers.contains(window))
                 continue;
             const auto owner = static_cast<pid_t>(numbers(window, "_NET_WM_PID").value(0));
-            if (owner > 0 && (owner == m_process || (m_session > 0 && ::getsid(owner) == m_session)))
+            if (owner <= 0)
+                continue;
+            if (owner == m_process || (m_session > 0 && ::getsid(owner) == m_session))
                 return window;
             m_strangers.insert(window);
         }
@@ -65,9 +67,10 @@ private:
         }
         if (m_wishes.minimised)
             request(window, "WM_CHANGE_STATE", {iconicState});
-        const xcb_window_t active = m_wishes.foreground && !m_wishes.minimised ? window : m_lastActive;
-        if (active != XCB_WINDOW_NONE)
-            request(active, "_NET_ACTIVE_WINDOW", {fromUser, XCB_CURRENT_TIME});
+        if (m_wishes.foreground && !m_wishes.minimised)
+            request(window, "_NET_ACTIVE_WINDOW", {fromUser, XCB_CURRENT_TIME});
+        else if (m_lastActive != XCB_WINDOW_NONE && m_lastActive != window)
+            request(m_lastActive, "_NET_ACTIVE_WINDOW", {fromUser, XCB_CURRENT_TIME});
         xcb_flush(m_connection);
     }
 
@@ -109,10 +112,8 @@ private:
 } // namespace
 
 void arrangeFirstWindow(qint64 processId, WindowWishes wishes) {
-    // The offscreen platform has the interface too, but no connection.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 && x11->connection())
-        new FirstWindowWatch(x11->connection(), static_cast<pid_t>(processId), wishes);
+    if (xcb_connection_t* connection = x11Connection())
+        new FirstWindowWatch(connection, static_cast<pid_t>(processId), wishes);
 }
 
 } // namespace platform

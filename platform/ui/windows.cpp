@@ -62,12 +62,12 @@ void raiseUnlessMenuIsOpen(QWidget& window) {
 }
 
 void keepOutOfTaskList(QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
     // Qt::Tool would do it too, but ties the window to the others, and some desktops hide it with them.
     // The window manager forgets the state whenever the window is hidden.
-    hookEvent(&window, QEvent::Show, [&window, connection = x11->connection()](QEvent* event) {
+    hookEvent(&window, QEvent::Show, [&window, connection](QEvent* event) {
         if (!event->spontaneous()) {
             static const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
             static const xcb_atom_t skipTaskbar = atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");

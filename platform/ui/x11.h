@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
@@ -9,6 +9,12 @@
 
 // For the platform's own requests to the X server.
 inline namespace platform {
+
+/// Null unless our windows are X11's. Qt's off-screen platform has the interface too, but no connection.
+inline xcb_connection_t* x11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 template <typename Reply>
 auto ownReply(Reply* reply) {

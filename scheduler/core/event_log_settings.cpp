@@ -10,7 +10,8 @@ constexpr auto sectionName = "PMLog";
 EventLogSettings EventLogSettings::read(const Profile& settings) {
     const ProfileSection section = settings.section(sectionName);
     EventLogSettings result;
-    GuiProfileReadData(section, "acoord", result.acoord);
+    if (std::array<qint32, 2> corner{}; GuiProfileReadData(section, "acoord", corner))
+        result.acoord = corner;
     std::array<qint32, 2> colours{};
     GuiProfileReadData(section, "lcolours", colours);
     if (colours[0] != 0 || colours[1] != 0) {
@@ -21,7 +22,8 @@ EventLogSettings EventLogSettings::read(const Profile& settings) {
 }
 
 void EventLogSettings::write(ProfileChanges& changes) const {
-    GuiProfileWriteData(changes, sectionName, "acoord", acoord);
+    if (acoord)
+        GuiProfileWriteData(changes, sectionName, "acoord", *acoord);
     GuiProfileWriteData(changes, sectionName, "lcolours", lcolours);
     GuiProfileWriteStrings(changes, sectionName, "szfont", szfont);
 }

@@ -8,8 +8,8 @@ namespace tkrapim {
 struct EventLogSettings {
     static constexpr qint32 desktopColour = -1;
 
-    /// The lower left corner.
-    std::array<qint32, 2> acoord{};
+    /// The lower left corner; none before the first save.
+    std::optional<std::array<qint32, 2>> acoord;
     /// Text and background.
     std::array<qint32, 2> lcolours{desktopColour, desktopColour};
     QString szfont;

@@ -87,7 +87,7 @@ std::optional<_SCHEDULED> EventList::selectedItem() const {
 }
 
 QSize EventList::sizeHint() const {
-    return {46 * fontMetrics().averageCharWidth(), 4 * (iconSide + 2 * rowPadding) + 2 * frameWidth()};
+    return {56 * fontMetrics().averageCharWidth(), 4 * (iconSide + 2 * rowPadding) + 2 * frameWidth()};
 }
 
 void EventList::keyPressEvent(QKeyEvent* event) {

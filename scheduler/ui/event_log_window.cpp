@@ -76,7 +76,10 @@ QBoxLayout* EventLogWindow::makeButtons() {
 
 void EventLogWindow::restoreSettings() {
     // Sized before the list has its own font, so that the lower edge comes back to where it was.
-    restorePosition(*this, m_settings.acoord[0], m_settings.acoord[1]);
+    if (const auto& corner = m_settings.acoord)
+        restorePosition(*this, corner->at(0), corner->at(1));
+    else
+        tkraall::Dialog_Center(this);
     m_firstHeight = height();
     m_style->setStyle(
         {m_settings.szfont, colourOf(m_settings.lcolours[0]), colourOf(m_settings.lcolours[1])});
@@ -86,7 +89,7 @@ void EventLogWindow::saveSettings() {
     if (isInNormalState(*this)) {
         // The window comes back at its first size and without the details, below the same title bar.
         const StoredRect place = storedGeometry(*this);
-        m_settings.acoord = {place.x, place.y + place.cy - m_firstHeight};
+        m_settings.acoord = {place.x, place.y + place.cy - m_firstHeight - m_liftedBy};
     }
     const TextStyle& style = m_style->style();
     m_settings.lcolours = {storedFormOf(style.text), storedFormOf(style.background)};
@@ -151,8 +154,8 @@ void EventLogWindow::toggleDetails() {
     // It grows downwards, unless the screen ends there.
     QRect place(geometry().topLeft(), wanted);
     if (opens)
-        place.moveBottom(std::min(place.bottom(), screen()->availableGeometry().bottom()));
-    setGeometry(place);
+        m_liftedBy = std::max(place.bottom() - screen()->availableGeometry().bottom(), 0);
+    setGeometry(place.translated(0, opens ? -m_liftedBy : std::exchange(m_liftedBy, 0)));
 }
 
 } // namespace tkrapim

@@ -48,6 +48,8 @@ private:
     QPlainTextEdit* m_details;
     QPushButton* m_detailsButton = nullptr;
     int m_firstHeight = 0;
+    /// How far the window had to move up to make room for the details.
+    int m_liftedBy = 0;
 };
 
 } // namespace tkrapim

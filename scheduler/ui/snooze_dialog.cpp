@@ -35,6 +35,7 @@ SnoozeDialog::SnoozeDialog(GuiDateTime now, QWidget* owner)
     const int offered = std::min(GuiHour(now) * 60 + GuiMinute(now) + offeredMinutes, minutesPerDay - 1);
     m_hour->setValue(offered / 60);
     m_minute->setValue(offered % 60);
+    m_hour->selectAll();
 
     auto* group = new QGroupBox("Awaken at");
     group->setMinimumWidth(34 * fontMetrics().averageCharWidth());
