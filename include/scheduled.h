@@ -34,7 +34,7 @@ inline constexpr qint16 WEEKDAY_NUMBER_LAST = 5;
 
 /// A reminder to show, or a program or desktop object to start, once or repeatedly. It holds only its next
 /// occurrence. Items also come from outside the editor, so any field may hold any value.
-struct _SCHEDULED { // NOLINT(bugprone-reserved-identifier)
+struct _SCHEDULED {
     qint16 sID = 0;
     QString szTitle;
     /// The reminder's text, or the path of what is launched. " " in a stored item that has none.

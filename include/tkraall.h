@@ -6,7 +6,9 @@
 #include "platform/core/profile.h"
 #include "platform/ui/message_box.h"
 #include "resource_ids.h"
+#include "scheduled.h"
 #include "services/core/month_length.h"
+#include "services/core/recurrence_exports.h"
 #include "services/core/versions.h"
 #include "services/ui/popup_menu.h"
 
@@ -75,6 +77,12 @@ TKRA_EXPORT QString Date_GetString(GuiDateTime moment = GuiNow());
 TKRA_EXPORT QString Time_GetString(GuiDateTime moment = GuiNow());
 /// The date, a blank, the time and a line end.
 TKRA_EXPORT QString Notes_GetDateStamp(GuiDateTime moment = GuiNow());
+
+// ---- Launching
+
+/// Opens the item's desktop object or starts its program, and returns 0 if that worked and 1 if not.
+/// `quiet` keeps a failure from the user, unless it is that the program's folder cannot be entered.
+TKRA_EXPORT int OpenObject(const _SCHEDULED& item, bool quiet, QWidget* owner = nullptr);
 
 // ---- Resources and help
 

@@ -49,6 +49,7 @@ Shell::Shell() {
     addCommands();
     addNoteCommands();
 
+    tkrapim::Scheduler_LoadContainer();
     resumeApplets();
     m_notes.Notes_Load();
 
@@ -65,7 +66,9 @@ void Shell::addCommands() {
     m_commands[CMD_CLOCK] = tkrapim::Clock_Start;
     m_commands[CMD_STOPWATCH] = tkrapim::StopWatch_Start;
     m_commands[CMD_SETTINGS] = tkraall::TKRA_Settings;
+    m_commands[CMD_SCHEDULER] = tkrapim::PIM_Start;
     m_commands[CMD_CALCULATOR] = tkracalc::TKRA_Calc;
+    m_commands[CMD_EVENT_LOG] = tkrapim::PIM_ShowLog;
     m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
     m_commands[CMD_HELP] = [] { tkraall::showHelp(HELP_CONTENTS); };
     m_commands[CMD_PRODUCT_INFORMATION] = [this] { tkraall::TKRA_ProdInfo(&m_icon); };
@@ -147,6 +150,7 @@ void Shell::tick() {
         raiseUnlessMenuIsOpen(m_icon);
     m_ticks = (m_ticks + 1) % ticksPerMinute;
     if (m_ticks == 0) {
+        tkrapim::ScheduledItems_ShowNow();
         m_alarms.Alarms_Check(GuiNow());
         m_notes.saveIfBehind();
     }
@@ -196,6 +200,7 @@ void Shell::shutDown() {
     m_notes.closeAll();
     tkrapim::tkrapim_shutdown();
     tkracalc::tkracalc_shutdown();
+    tkrapim::Scheduler_UnloadContainer();
     m_icon.hide();
 }
 

@@ -2,23 +2,13 @@
 
 #include "platform/ui/event_hook.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/x11.h"
 
 #include <QApplication>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-
 inline namespace platform {
 namespace {
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, QByteArrayView name) {
-    const xcb_intern_atom_cookie_t request = xcb_intern_atom(connection, 0, name.size(), name.data());
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, request, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 void showRestored(QWidget& window) {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
@@ -33,6 +23,13 @@ void openDialog(QDialog* dialog) {
     dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::NonModal);
     if (!dialog->testAttribute(Qt::WA_Moved))
         centreOnScreen(*dialog);
+    // Left to itself, the window manager may pass the keyboard to a window that has come up meanwhile.
+    hookEvent(dialog, QEvent::Hide, [dialog](QEvent* event) {
+        QWidget* owner = dialog->parentWidget();
+        if (!event->spontaneous() && dialog->isActiveWindow() && owner && owner->isVisible())
+            owner->activateWindow();
+        return false;
+    });
     dialog->show();
 }
 
@@ -65,12 +62,12 @@ void raiseUnlessMenuIsOpen(QWidget& window) {
 }
 
 void keepOutOfTaskList(QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
         return;
     // Qt::Tool would do it too, but ties the window to the others, and some desktops hide it with them.
     // The window manager forgets the state whenever the window is hidden.
-    hookEvent(&window, QEvent::Show, [&window, connection = x11->connection()](QEvent* event) {
+    hookEvent(&window, QEvent::Show, [&window, connection](QEvent* event) {
         if (!event->spontaneous()) {
             static const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
             static const xcb_atom_t skipTaskbar = atomNamed(connection, "_NET_WM_STATE_SKIP_TASKBAR");

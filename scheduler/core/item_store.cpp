@@ -7,11 +7,11 @@
 namespace tkrapim {
 namespace {
 
-void addChanges(ProfileChanges& changes, const _SCHEDULED& item) {
+void addChanges(ProfileChanges& changes, const _SCHEDULED& item, const _SCHEDULED* before = nullptr) {
     if (item.Deleted)
         GuiProfileDeleteApp(changes, tkraall::itemSectionName(item.sID));
     else
-        tkraall::writeItem(changes, item);
+        tkraall::writeItem(changes, item, before);
 }
 
 } // namespace
@@ -69,10 +69,15 @@ Status ItemStore::put(_SCHEDULED& item) {
 }
 
 Status ItemStore::record(const std::vector<_SCHEDULED>& items) {
+    ProfileChanges changes;
     for (const _SCHEDULED& item : items)
-        m_unsaved[item.sID] = item;
+        addChanges(changes, item, find(item.sID));
     // No file is named: a write that was not needed does not show that a trouble has ended.
-    Status status = m_unsaved.empty() ? Status() : commit({});
+    Status status = changes.empty() && m_unsaved.empty() ? Status() : commit(changes);
+    if (!status) {
+        for (const _SCHEDULED& item : items)
+            m_unsaved[item.sID] = item;
+    }
     if (!items.empty()) {
         apply(items);
         emit changed();

@@ -1,5 +1,8 @@
 #include "scheduler/ui/library.h"
 
+#include "platform/ui/windows.h"
+#include "scheduler/ui/event_log_window.h"
+#include "scheduler/ui/views/scheduler_window.h"
 #include "services/core/item_keys.h"
 #include "tkraall.h"
 #include "tkrapim.h"
@@ -30,7 +33,18 @@ void stop() {
     state.reset();
 }
 
+void PIM_Start() {
+    QPointer<QWidget>& window = library().scheduler;
+    // One that has just been closed is still waiting to be deleted.
+    if (window && window->isHidden())
+        delete window;
+    if (!window)
+        window = new SchedulerWindow(library().store);
+    bringForward(*window);
+}
+
 void tkrapim_shutdown() {
+    delete library().scheduler;
     library().timepieces.Clock_Stop();
     library().timepieces.StopWatch_Stop();
 }

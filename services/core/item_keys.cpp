@@ -6,39 +6,39 @@ namespace tkraall {
 namespace {
 
 /// The keys in the order in which they are written. Three of them are not spelt like their fields.
-void forEachKey(auto& item, const auto& text, const auto& data) {
-    text("szTitle", item.szTitle);
-    text("szProgNote", item.szProgNote);
-    text("szProgParm", item.szProgParm);
-    text("szEvent", item.szEvent);
-    data("lPriority", item.lPriority);
-    data("sObject", item.sObject);
-    data("sFullScreen", item.sFullScreen);
-    data("sForeground", item.sForeGround);
-    data("sNoAutoClose", item.sNoAutoClose);
-    data("sMinimized", item.sMinimized);
-    data("sIcon", item.sIcon);
-    data("sYear", item.sYear);
-    data("sMonth", item.sMonth);
-    data("sDay", item.sDay);
-    data("sHour", item.sHour);
-    data("sMinute", item.sMinute);
-    data("sOption", item.sOption);
-    data("sMins", item.sMins);
-    data("sHours", item.sHours);
-    data("sDays", item.sDays);
-    data("sMonths", item.sMonths);
-    data("sYears", item.sYears);
-    data("sDateDate", item.sDateDate);
-    data("sDateMonth", item.sDateMonth);
-    data("sWeekday", item.sWeekday);
-    data("sWeekMonth", item.sWeekmonth);
-    data("sWeekdayNumber", item.sWeekdayNumber);
-    data("sHHDuration", item.sHHDuration);
-    data("sMMDuration", item.sMMDuration);
-    data("chValidWeekdays", item.sValidWeekdays);
-    data("sAutoX", item.sAutoX);
-    data("sSnooze", item.sSnooze);
+void forEachKey(const auto& text, const auto& data) {
+    text("szTitle", &_SCHEDULED::szTitle);
+    text("szProgNote", &_SCHEDULED::szProgNote);
+    text("szProgParm", &_SCHEDULED::szProgParm);
+    text("szEvent", &_SCHEDULED::szEvent);
+    data("lPriority", &_SCHEDULED::lPriority);
+    data("sObject", &_SCHEDULED::sObject);
+    data("sFullScreen", &_SCHEDULED::sFullScreen);
+    data("sForeground", &_SCHEDULED::sForeGround);
+    data("sNoAutoClose", &_SCHEDULED::sNoAutoClose);
+    data("sMinimized", &_SCHEDULED::sMinimized);
+    data("sIcon", &_SCHEDULED::sIcon);
+    data("sYear", &_SCHEDULED::sYear);
+    data("sMonth", &_SCHEDULED::sMonth);
+    data("sDay", &_SCHEDULED::sDay);
+    data("sHour", &_SCHEDULED::sHour);
+    data("sMinute", &_SCHEDULED::sMinute);
+    data("sOption", &_SCHEDULED::sOption);
+    data("sMins", &_SCHEDULED::sMins);
+    data("sHours", &_SCHEDULED::sHours);
+    data("sDays", &_SCHEDULED::sDays);
+    data("sMonths", &_SCHEDULED::sMonths);
+    data("sYears", &_SCHEDULED::sYears);
+    data("sDateDate", &_SCHEDULED::sDateDate);
+    data("sDateMonth", &_SCHEDULED::sDateMonth);
+    data("sWeekday", &_SCHEDULED::sWeekday);
+    data("sWeekMonth", &_SCHEDULED::sWeekmonth);
+    data("sWeekdayNumber", &_SCHEDULED::sWeekdayNumber);
+    data("sHHDuration", &_SCHEDULED::sHHDuration);
+    data("sMMDuration", &_SCHEDULED::sMMDuration);
+    data("chValidWeekdays", &_SCHEDULED::sValidWeekdays);
+    data("sAutoX", &_SCHEDULED::sAutoX);
+    data("sSnooze", &_SCHEDULED::sSnooze);
 }
 
 } // namespace
@@ -57,23 +57,28 @@ std::optional<qint16> itemIdOf(const QString& sectionName) {
 _SCHEDULED readItem(const ProfileSection& section) {
     _SCHEDULED item;
     item.sID = section.name().toShort();
-    forEachKey(
-        item, [&section](const char* key, QString& text) { GuiProfileReadStrings(section, key, text); },
-        [&section](const char* key, auto& data) { GuiProfileReadData(section, key, data); });
+    forEachKey([&](const char* key, auto field) { GuiProfileReadStrings(section, key, item.*field); },
+               [&](const char* key, auto field) { GuiProfileReadData(section, key, item.*field); });
     fillEmptyTexts(item);
     if (item.lPriority == 0)
         item.lPriority = DEFAULT_PRIORITY;
     return item;
 }
 
-void writeItem(ProfileChanges& changes, const _SCHEDULED& item) {
+void writeItem(ProfileChanges& changes, const _SCHEDULED& item, const _SCHEDULED* before) {
     _SCHEDULED stored = item;
     fillEmptyTexts(stored);
     const QString section = itemSectionName(item.sID);
+    const auto isNeeded = [&](auto field) { return !before || before->*field != stored.*field; };
     forEachKey(
-        stored,
-        [&](const char* key, const QString& text) { GuiProfileWriteStrings(changes, section, key, text); },
-        [&](const char* key, const auto& data) { GuiProfileWriteData(changes, section, key, data); });
+        [&](const char* key, auto field) {
+            if (isNeeded(field))
+                GuiProfileWriteStrings(changes, section, key, stored.*field);
+        },
+        [&](const char* key, auto field) {
+            if (isNeeded(field))
+                GuiProfileWriteData(changes, section, key, stored.*field);
+        });
 }
 
 void fillEmptyTexts(_SCHEDULED& item) {

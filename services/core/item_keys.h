@@ -16,7 +16,8 @@ std::optional<qint16> itemIdOf(const QString& sectionName);
 /// parameters are " " and the priority is red.
 _SCHEDULED readItem(const ProfileSection& section);
 /// All keys, into the section of item.sID. An empty note or empty parameters are written as " ".
-void writeItem(ProfileChanges& changes, const _SCHEDULED& item);
+/// Given what the section holds `before`, only the keys that differ are written.
+void writeItem(ProfileChanges& changes, const _SCHEDULED& item, const _SCHEDULED* before = nullptr);
 
 /// Makes an empty note and empty parameters the " " that stands for none.
 void fillEmptyTexts(_SCHEDULED& item);

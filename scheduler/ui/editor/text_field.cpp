@@ -1,0 +1,15 @@
+#include "scheduler/ui/editor/text_field.h"
+
+#include <algorithm>
+
+namespace tkrapim {
+
+QLineEdit* makeTextField(const QString& text, int usualLength, const QString& name) {
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    field->setMaxLength(std::max<int>(usualLength, text.size()));
+    field->setText(text);
+    return field;
+}
+
+} // namespace tkrapim
