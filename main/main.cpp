@@ -2,6 +2,7 @@
 #include "platform/core/single_instance.h"
 #include "platform/ui/exit_requests.h"
 #include "tkraall.h"
+#include "tkrabook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,9 +14,15 @@ namespace {
 /// Starts the libraries from the bottom up, and stops them in the reverse order.
 class Libraries {
 public:
-    Libraries(const QString& dataFolder, bool debugging) { tkraall::start(dataFolder, debugging); }
+    Libraries(const QString& dataFolder, bool debugging) {
+        tkraall::start(dataFolder, debugging);
+        tkrabook::start();
+    }
 
-    ~Libraries() { tkraall::stop(); }
+    ~Libraries() {
+        tkrabook::stop();
+        tkraall::stop();
+    }
 
     Q_DISABLE_COPY_MOVE(Libraries)
 };

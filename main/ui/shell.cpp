@@ -5,6 +5,7 @@
 #include "platform/ui/window_mover.h"
 #include "platform/ui/windows.h"
 #include "tkraall.h"
+#include "tkrabook.h"
 
 namespace tkramain {
 namespace {
@@ -58,6 +59,7 @@ Shell::~Shell() {
 }
 
 void Shell::addCommands() {
+    m_commands[CMD_ADDRESS_BOOK] = tkrabook::Dialer_Start;
     m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
     m_commands[CMD_HELP] = [] { tkraall::showHelp(HELP_CONTENTS); };
     m_commands[CMD_PRODUCT_INFORMATION] = [this] { tkraall::TKRA_ProdInfo(&m_icon); };
@@ -141,6 +143,7 @@ void Shell::shutDown() {
     m_ticker.stop();
     // The running flags are stored while the applets are still open, so that those are resumed.
     saveState();
+    tkrabook::tkrabook_shutdown();
     m_icon.hide();
 }
 
