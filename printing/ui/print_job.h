@@ -58,6 +58,7 @@ public:
     /// A whole text with Print_Print(), by printableLines(), wrapping what is wider than the page.
     void printText(const QString& text);
 
+    int lineHeight() const { return m_metrics.height; }
     int textWidth(const QString& text) const;
     /// The pieces of a line, none wider than `width`; broken between words where that is possible.
     QStringList wrapped(const QString& line, int width) const;
