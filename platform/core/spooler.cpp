@@ -1,0 +1,207 @@
+#include "platform/core/spooler.h"
+
+#include <QDeadlineTimer>
+#include <QHash>
+
+#include <cups/cups.h>
+
+#include <algorithm>
+#include <memory>
+
+inline namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int connectTimeoutMs = 2000;
+constexpr double pollSeconds = 0.1;
+/// A printer that can print to the edge still gets a margin, or text would touch it.
+constexpr double leastMarginMm = 5;
+
+using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
+/// The attributes of one printer in a response.
+using Attributes = QHash<QString, ipp_attribute_t*>;
+
+/// A connection to the server that no request can hang on.
+class Connection {
+public:
+    Connection(std::stop_token stop, std::chrono::seconds patience)
+        : m_stop(std::move(stop)), m_deadline(patience),
+          m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              connectTimeoutMs, nullptr),
+                 &httpClose) {
+        // By default CUPS would ask for a password on a terminal that nobody is looking at.
+        cupsSetPasswordCB2(
+            [](const char*, http_t*, const char*, const char*, void*) -> const char* { return nullptr; },
+            nullptr);
+        httpSetTimeout(m_http.get(), pollSeconds, &Connection::keepsWaiting, this);
+    }
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    /// Null if there is no server.
+    http_t* http() const { return m_http.get(); }
+
+private:
+    static int keepsWaiting(http_t*, void* self) {
+        const auto* connection = static_cast<const Connection*>(self);
+        return !connection->m_stop.stop_requested() && !connection->m_deadline.hasExpired();
+    }
+
+    std::stop_token m_stop;
+    QDeadlineTimer m_deadline;
+    std::unique_ptr<http_t, decltype(&httpClose)> m_http;
+};
+
+QString textOf(ipp_attribute_t* attribute) {
+    return QString::fromUtf8(ippGetString(attribute, 0, nullptr));
+}
+
+QStringList textsOf(ipp_attribute_t* attribute) {
+    QStringList texts;
+    for (int index = 0; index < ippGetCount(attribute); ++index)
+        texts += QString::fromUtf8(ippGetString(attribute, index, nullptr));
+    return texts;
+}
+
+double marginOf(ipp_attribute_t* supported) {
+    double widest = leastMarginMm;
+    for (int index = 0; index < ippGetCount(supported); ++index)
+        widest = std::max(widest, ippGetInteger(supported, index) / 100.0);
+    return widest;
+}
+
+std::optional<Paper> paperNamed(const QString& name) {
+    const QByteArray bytes = name.toUtf8();
+    const pwg_media_t* media = pwgMediaForPWG(bytes.constData());
+    if (!media)
+        media = pwgMediaForPPD(bytes.constData());
+    // The last two only give the limits of a size that the user might make up.
+    if (!media || media->width <= 0 || media->length <= 0 || name.startsWith("custom_min_") ||
+        name.startsWith("custom_max_"))
+        return std::nullopt;
+    const QString title = media->ppd ? QString(media->ppd) : QString(media->pwg).section('_', 1, 1);
+    return Paper{media->pwg, title, QSizeF(media->width, media->length) / 100};
+}
+
+PrintQueue queueFrom(const Attributes& printer) {
+    PrintQueue queue;
+    queue.name = textOf(printer["printer-name"]);
+    queue.comment = textOf(printer["printer-info"]);
+    queue.margins = {marginOf(printer["media-left-margin-supported"]),
+                     marginOf(printer["media-top-margin-supported"]),
+                     marginOf(printer["media-right-margin-supported"]),
+                     marginOf(printer["media-bottom-margin-supported"])};
+    for (const QString& name : textsOf(printer["media-supported"])) {
+        if (const std::optional<Paper> paper = paperNamed(name))
+            queue.papers.append(*paper);
+    }
+    queue.properties.paper = paperNamed(textOf(printer["media-default"]))
+                                 .value_or(queue.papers.value(0, *paperNamed(CUPS_MEDIA_A4)));
+    if (std::ranges::count(queue.papers, queue.properties.paper.name, &Paper::name) == 0)
+        queue.papers.prepend(queue.properties.paper);
+
+    queue.sides = textsOf(printer["sides-supported"]);
+    queue.properties.sides = textOf(printer["sides-default"]);
+    queue.offersLandscape =
+        ippContainsInteger(printer["orientation-requested-supported"], IPP_ORIENT_LANDSCAPE) != 0;
+    return queue;
+}
+
+Response askForPrinters(http_t* http) {
+    static const char* const wanted[] = {
+        "printer-name",
+        "printer-info",
+        "media-supported",
+        "media-default",
+        "media-left-margin-supported",
+        "media-top-margin-supported",
+        "media-right-margin-supported",
+        "media-bottom-margin-supported",
+        "sides-supported",
+        "sides-default",
+        "orientation-requested-supported",
+    };
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", std::size(wanted),
+                  nullptr, wanted);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return {cupsDoRequest(http, request, "/"), &ippDelete};
+}
+
+/// The user's own choice if they have made one, else the server's.
+QString defaultQueueName(http_t* http) {
+    cups_dest_t* destination = cupsGetNamedDest(http, nullptr, nullptr);
+    QString name = destination ? destination->name : "";
+    cupsFreeDests(destination ? 1 : 0, destination);
+    return name;
+}
+
+int createJob(http_t* http, const PrintQueue& queue, const JobTicket& ticket) {
+    // Landscape is not among the options: the pages have that shape, and CUPS turns them to fit the sheet.
+    cups_option_t* options = nullptr;
+    int count = cupsAddIntegerOption(CUPS_COPIES, ticket.copies, 0, &options);
+    count = cupsAddOption(CUPS_MEDIA, qUtf8Printable(queue.properties.paper.name), count, &options);
+    if (!queue.properties.sides.isEmpty())
+        count = cupsAddOption(CUPS_SIDES, qUtf8Printable(queue.properties.sides), count, &options);
+    const int job =
+        cupsCreateJob(http, qUtf8Printable(queue.name), qUtf8Printable(ticket.comment), count, options);
+    cupsFreeOptions(count, options);
+    return job;
+}
+
+} // namespace
+
+QList<PrintQueue> listPrintQueues(std::stop_token stop) {
+    const Connection connection(std::move(stop), 10s);
+    if (!connection.http())
+        return {};
+    const Response response = askForPrinters(connection.http());
+
+    QList<Attributes> printers;
+    bool isInPrinter = false;
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response.get()); attribute;
+         attribute = ippNextAttribute(response.get())) {
+        const bool wasInPrinter = std::exchange(isInPrinter, ippGetGroupTag(attribute) == IPP_TAG_PRINTER);
+        if (isInPrinter && !wasInPrinter)
+            printers.emplaceBack();
+        if (isInPrinter)
+            printers.last().insert(ippGetName(attribute), attribute);
+    }
+    if (printers.isEmpty())
+        return {};
+
+    const QString defaultName = defaultQueueName(connection.http());
+    QList<PrintQueue> queues;
+    for (const Attributes& printer : printers) {
+        queues.append(queueFrom(printer));
+        queues.last().isDefault = queues.last().name == defaultName;
+    }
+    return queues;
+}
+
+std::optional<QString> submitPdf(const PrintQueue& queue, const JobTicket& ticket, const QByteArray& pdf,
+                                 std::stop_token stop) {
+    const Connection connection(stop, 120s);
+    http_t* http = connection.http();
+    if (!http)
+        return "The print server cannot be reached.";
+    const int job = createJob(http, queue, ticket);
+    if (job == 0)
+        return cupsLastErrorString();
+
+    const QByteArray name = queue.name.toUtf8();
+    const bool isTaken = !stop.stop_requested() &&
+                         cupsStartDocument(http, name.constData(), job, qUtf8Printable(ticket.documentName),
+                                           CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+                         cupsWriteRequestData(http, pdf.constData(), pdf.size()) == HTTP_STATUS_CONTINUE &&
+                         cupsFinishDocument(http, name.constData()) <= IPP_STATUS_OK_CONFLICTING;
+    if (isTaken)
+        return std::nullopt;
+
+    const QString reason = cupsLastErrorString();
+    if (const Connection fresh({}, 2s); fresh.http())
+        cupsCancelJob2(fresh.http(), name.constData(), job, 0);
+    return reason;
+}
+
+} // namespace platform
