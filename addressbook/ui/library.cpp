@@ -1,5 +1,6 @@
 #include "addressbook/ui/library.h"
 
+#include "addressbook/ui/book_window.h"
 #include "platform/ui/windows.h"
 #include "tkraall.h"
 #include "tkrabook.h"
@@ -28,8 +29,11 @@ void stop() {
 }
 
 void Dialer_Start() {
-    if (running->window)
-        bringForward(*running->window);
+    if (running->window && !running->window->isVisible())
+        delete running->window; // it has just been closed, and would delete itself in a moment
+    if (!running->window)
+        running->window = new BookWindow(running->store);
+    bringForward(*running->window);
 }
 
 void tkrabook_shutdown() {

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int iconSize = 48;
 constexpr int pointerSize = 32;
+/// Shows through the half-covered pixels along the outline.
+constexpr QColor edgeColour(0xA0, 0x70, 0x20);
 
 QPixmap picture() {
     return tkraall::artwork("program").pixmap(iconSize);
@@ -43,15 +45,17 @@ IconWindow::IconWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     setFocusPolicy(Qt::StrongFocus);
     // The menu opens when the button comes up, since its going down may be the start of a drag.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    // Translucency needs a compositor; where there is none, the mask cuts the corners away.
-    setAttribute(Qt::WA_TranslucentBackground);
-    setMask(picture().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).mask());
+    // A mask, since translucency needs a compositor.
+    const QImage shape = picture().toImage().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    setMask(QBitmap::fromImage(shape.createAlphaMask()));
     moveWindowByDragging(this);
     tkraall::setHelpPanel(this, HELP_MAIN);
 }
 
 void IconWindow::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(rect(), picture());
+    QPainter painter(this);
+    painter.fillRect(rect(), edgeColour);
+    painter.drawPixmap(rect(), picture());
 }
 
 void IconWindow::mousePressEvent(QMouseEvent* event) {

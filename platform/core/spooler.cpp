@@ -1,6 +1,7 @@
 #include "platform/core/spooler.h"
 
 #include <QDeadlineTimer>
+#include <QHash>
 
 #include <cups/cups.h>
 

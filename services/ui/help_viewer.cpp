@@ -15,6 +15,26 @@
 namespace tkraall {
 namespace {
 
+/// A rule under each row, and nothing else.
+void ruleTable(QTextTable& table, int line, const QPalette& palette) {
+    QTextTableFormat format = table.format();
+    format.setBorder(0);
+    format.setCellSpacing(0);
+    format.setCellPadding(line / 4.0);
+    format.setTopMargin(line / 4.0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    table.setFormat(format);
+    for (int index = 0; index < table.rows() * table.columns(); ++index) {
+        QTextTableCell cell = table.cellAt(index / table.columns(), index % table.columns());
+        QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+        cellFormat.setBottomBorder(1);
+        cellFormat.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        cellFormat.setBottomBorderBrush(palette.mid());
+        cellFormat.setRightPadding(line);
+        cell.setFormat(cellFormat);
+    }
+}
+
 /// Markdown has no style sheet, and Qt sets it very tightly.
 void spaceOut(QTextDocument& document, const QPalette& palette) {
     const int line = QFontMetrics(document.defaultFont()).height();
@@ -22,23 +42,17 @@ void spaceOut(QTextDocument& document, const QPalette& palette) {
     document.setIndentWidth(line * 1.5);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextCursor cursor(block);
+        if (cursor.currentTable())
+            continue;
         QTextBlockFormat format = block.blockFormat();
-        const bool isInRow = cursor.currentTable() || cursor.currentList();
-        format.setTopMargin(format.headingLevel() > 1 ? line : 0);
-        format.setBottomMargin(cursor.currentTable() ? 0 : line / (isInRow ? 5 : 2));
+        const int gap = cursor.currentList() ? line / 4 : line * 2 / 3;
+        format.setTopMargin(format.headingLevel() > 1 ? line * 1.25 : gap);
+        format.setBottomMargin(gap);
         cursor.setBlockFormat(format);
     }
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(frame)) {
-            QTextTableFormat format = table->format();
-            format.setBorder(1);
-            format.setBorderCollapse(true);
-            format.setBorderBrush(palette.mid());
-            format.setCellPadding(line / 4.0);
-            format.setBottomMargin(line / 2.0);
-            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-            table->setFormat(format);
-        }
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            ruleTable(*table, line, palette);
     }
 }
 
