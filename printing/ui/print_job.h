@@ -63,7 +63,7 @@ public:
     /// The pieces of a line, none wider than `width`; broken between words where that is possible.
     QStringList wrapped(const QString& line, int width) const;
     /// How many lines still fit on the page from `point` down.
-    int linesLeft(QPoint point) const { return m_flow.linesLeft(point, m_metrics); }
+    int linesLeft(QPoint point) const;
     /// Makes the next line at `point` the first of a new page.
     static void breakPage(QPoint& point) { point.setY(0); }
 
