@@ -1,9 +1,16 @@
 #include "addressbook/ui/book_window.h"
 
 #include "addressbook/core/book_settings.h"
+#include "addressbook/core/dialer/modem_settings.h"
 #include "addressbook/ui/address_list.h"
+#include "addressbook/ui/dialer/dialer_dialog.h"
+#include "addressbook/ui/dialer/modem_setup_dialog.h"
+#include "addressbook/ui/dialer/number_choice.h"
+#include "addressbook/ui/dialer/statistics_dialog.h"
 #include "addressbook/ui/entry_dialog.h"
 #include "addressbook/ui/notebook_parts.h"
+#include "addressbook/ui/print/envelope_dialog.h"
+#include "addressbook/ui/print/reports.h"
 #include "addressbook/ui/window_settings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/windows.h"
@@ -40,9 +47,7 @@ bool needsAnAddress(Command command) {
 }
 
 bool hasModem() {
-    qint16 sCOM = 0;
-    GuiProfileReadData(tkraall::settings().section(bookSection), "sCOM", sCOM);
-    return sCOM >= 1;
+    return ModemSettings::read(tkraall::settings()).sCOM >= 1;
 }
 
 void rememberSortField(SortField field) {
@@ -114,6 +119,18 @@ void BookWindow::addCommands() {
     m_commands[CMD_EDIT_ADDRESS] = [this](const _ADDRESSES& source) { Address_EditRecord(source); };
     m_commands[CMD_DELETE_ADDRESS] = [this](const _ADDRESSES& source) { Address_Delete(source); };
 
+    m_commands[CMD_DIAL] = [this](const _ADDRESSES& source) { Address_Dial(source); };
+    m_commands[CMD_MODEM_SETUP] = [this](const _ADDRESSES&) { openDialog(new ModemSetupDialog(this)); };
+    m_commands[CMD_CALL_STATISTICS] = [this](const _ADDRESSES& source) {
+        openDialog(new StatisticsDialog(this, m_store, source));
+    };
+
+    m_commands[CMD_PRINT_ENVELOPE] = [this](const _ADDRESSES& source) {
+        Address_PrintFromCN(this, m_store, source);
+    };
+    m_commands[CMD_PRINT_BOOK] = [this](const _ADDRESSES&) { Print_AddressBook(this, m_store); };
+    m_commands[CMD_PRINT_PHONE_LOG] = [this](const _ADDRESSES&) { Print_PhoneLog(this, m_store); };
+
     for (const auto& [command, field] : sortCommands)
         m_commands[command] = [this, field = field](const _ADDRESSES&) { sortBy(field); };
     m_commands[CMD_BOOK_HELP] = [](const _ADDRESSES&) { tkraall::showHelp(HELP_ADDRESS_BOOK); };
@@ -128,7 +145,7 @@ void BookWindow::addKeys() {
         {Qt::Key_F3, CMD_CLOSE_BOOK},
     };
     for (const auto& [key, command] : keys)
-        new QShortcut(key, this, this, [this, command = command] { run(command, m_list->selectedRecord()); });
+        new QShortcut(key, this, this, [this, command = command] { run(command, noRecord); });
 }
 
 void BookWindow::showMenu(qint16 source, QPoint global) {
@@ -186,6 +203,20 @@ void BookWindow::Address_Delete(const _ADDRESSES& address) {
         const int row = m_model.rowOf(record);
         if (tkraall::report(this, m_store.remove(record)))
             m_list->showRecord(m_model.recordAt(std::min(row, m_model.rowCount() - 1)));
+    });
+}
+
+void BookWindow::Address_Dial(const _ADDRESSES& address) {
+    const bool hasAddress = address.recordNumber != noRecord;
+    chooseNumber(this, address.homePhone, address.workPhone, [this, hasAddress](const QString& number) {
+        auto* dialer = new DialerDialog(this, m_store, m_model.sortField());
+        if (hasAddress)
+            dialer->showNumber(number);
+        connect(dialer, &DialerDialog::addressCalled, this, [this](qint16 record) {
+            m_list->clearSelection();
+            m_list->showRecord(record);
+        });
+        openDialog(dialer);
     });
 }
 

@@ -34,13 +34,14 @@ private:
     void Address_New();
     void Address_EditRecord(const _ADDRESSES& address);
     void Address_Delete(const _ADDRESSES& address);
+    void Address_Dial(const _ADDRESSES& address);
 
     AddressStore& m_store;
     AddressModel m_model;
     AddressList* m_list;
     QLabel* m_status;
-    /// A command is given the address that the menu was opened on, or the selected one if it came by a key.
-    /// Where there is none, its record number is noRecord.
+    /// A command is given the address that the menu was opened on. On empty space, or for a key, there is
+    /// none, and its record number is noRecord.
     std::map<Command, std::function<void(const _ADDRESSES&)>> m_commands;
 };
 

@@ -1,5 +1,6 @@
 #include "addressbook/ui/entry_dialog.h"
 
+#include "addressbook/ui/print/envelope_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/event_hook.h"
 #include "tkraall.h"
@@ -98,6 +99,7 @@ EntryDialog::EntryDialog(QWidget* owner, AddressStore& store, Contact contact)
     add->setDefault(true);
 
     connect(add, &QPushButton::clicked, this, &EntryDialog::accept);
+    connect(print, &QPushButton::clicked, this, [this] { Address_Print(this, envelopeAddress(entered())); });
     connect(cancel, &QPushButton::clicked, this, &EntryDialog::reject);
     connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_ADDRESS_BOOK); });
 

@@ -1,5 +1,4 @@
 #include "platform/core/serial_port.h"
-
 #include "tests/rig/folders.h"
 #include "tests/rig/modem.h"
 
