@@ -3,6 +3,8 @@
 #include "addressbook/core/book_settings.h"
 #include "addressbook/ui/address_list.h"
 #include "addressbook/ui/entry_dialog.h"
+#include "addressbook/ui/export_dialog.h"
+#include "addressbook/ui/import_dialog.h"
 #include "addressbook/ui/notebook_parts.h"
 #include "addressbook/ui/window_settings.h"
 #include "platform/ui/controls.h"
@@ -65,6 +67,7 @@ BookWindow::BookWindow(AddressStore& store)
     addKeys();
 
     connect(&m_model, &AddressModel::modelReset, this, &BookWindow::showStatus);
+    connect(&m_conversion, &OldFileConversion::progressed, this, &BookWindow::showStatus);
     connect(&store, &AddressStore::changed, m_list, &AddressList::fitColumns);
     connect(m_list, &AddressList::menuRequested, this, &BookWindow::showMenu);
     connect(m_list, &AddressList::sortRequested, this, &BookWindow::sortBy);
@@ -76,6 +79,8 @@ BookWindow::BookWindow(AddressStore& store)
     Window_GetSettings(placementKey, *this, Restore::PositionAndSize);
 
     tkraall::report(nullptr, store.OpenDataFile());
+    if (store.isOpen())
+        m_conversion.start();
     showStatus();
     tkraall::tellMain(AppletStateEvent(APPLET_ADDRESSBOOK, true));
 }
@@ -116,6 +121,8 @@ void BookWindow::addCommands() {
 
     for (const auto& [command, field] : sortCommands)
         m_commands[command] = [this, field = field](const _ADDRESSES&) { sortBy(field); };
+    m_commands[CMD_IMPORT] = [this](const _ADDRESSES&) { Address_Import(); };
+    m_commands[CMD_EXPORT] = [this](const _ADDRESSES&) { Address_Export(); };
     m_commands[CMD_BOOK_HELP] = [](const _ADDRESSES&) { tkraall::showHelp(HELP_ADDRESS_BOOK); };
     m_commands[CMD_CLOSE_BOOK] = [this](const _ADDRESSES&) { close(); };
 }
@@ -160,9 +167,15 @@ void BookWindow::sortBy(SortField field) {
 }
 
 void BookWindow::showStatus() {
-    const QString counts =
-        QString("%1 of %2 addresses displayed.").arg(m_model.rowCount()).arg(m_model.addressCount());
-    m_status->setText(m_store.isOpen() ? counts : "The addresses could not be read.");
+    if (m_conversion.isRunning()) {
+        m_status->setText(
+            QString("Converting old address book - please wait... %1%").arg(m_conversion.percentDone()));
+    } else if (m_store.isOpen()) {
+        m_status->setText(
+            QString("%1 of %2 addresses displayed.").arg(m_model.rowCount()).arg(m_model.addressCount()));
+    } else {
+        m_status->setText("The addresses could not be read.");
+    }
 }
 
 void BookWindow::Address_New() {
@@ -187,6 +200,14 @@ void BookWindow::Address_Delete(const _ADDRESSES& address) {
         if (tkraall::report(this, m_store.remove(record)))
             m_list->showRecord(m_model.recordAt(std::min(row, m_model.rowCount() - 1)));
     });
+}
+
+void BookWindow::Address_Import() {
+    openDialog(new ImportDialog(this, m_store));
+}
+
+void BookWindow::Address_Export() {
+    openDialog(new ExportDialog(this, m_store));
 }
 
 } // namespace tkrabook
