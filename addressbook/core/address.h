@@ -90,6 +90,8 @@ inline constexpr std::array<TextField, 9> textFields = {{
 struct AddressTexts {
     QString szAddress;
     QString szNotes;
+    /// Which record of the old address file it was made from; set only until that file is converted in full.
+    QString szOrigin;
 
     bool operator==(const AddressTexts&) const = default;
 };

@@ -33,9 +33,21 @@ QByteArray encodeField(const QString& text, int width) {
     return encodeTextField(withoutOuterBlanks(text), width);
 }
 
-QByteArray encodeField(qint16 number, int width) {
+int nearestThatFits(qint16 number, int width) {
     constexpr int largest[] = {0, 9, 99, 999, 9999};
-    return QByteArray::number(std::clamp<int>(number, -largest[width - 1], largest[width]));
+    return std::clamp<int>(number, -largest[width - 1], largest[width]);
+}
+
+QByteArray encodeField(qint16 number, int width) {
+    return QByteArray::number(nearestThatFits(number, width));
+}
+
+bool fitsField(const QString& text, int width) {
+    return encodeText(withoutOuterBlanks(text)).size() <= width;
+}
+
+bool fitsField(qint16 number, int width) {
+    return nearestThatFits(number, width) == number;
 }
 
 std::string_view contentsOf(std::string_view field) {
@@ -68,6 +80,12 @@ QByteArray encodeRecord(const _ADDRESSES& address) {
         place += width;
     });
     return bytes;
+}
+
+bool fitsRecord(const _ADDRESSES& address) {
+    bool fits = true;
+    forEachField(address, [&fits](const auto& value, int width) { fits = fits && fitsField(value, width); });
+    return fits;
 }
 
 _ADDRESSES decodeRecord(QByteArrayView bytes) {

@@ -3,6 +3,8 @@
 namespace tkrabook {
 namespace {
 
+constexpr auto originKey = "szOrigin";
+
 constexpr int base = 36;
 constexpr int lastDecimal = 999;
 constexpr int valueOfA00 = 10 * base * base;
@@ -29,13 +31,20 @@ QString storedForm(QString text) {
 } // namespace
 
 AddressTexts readTexts(const ProfileSection& section) {
-    return {readText(section, "szAddress"), readText(section, "szNotes")};
+    return {readText(section, "szAddress"), readText(section, "szNotes"), readText(section, originKey)};
 }
 
 void writeTexts(ProfileChanges& changes, const QString& pINI, const AddressTexts& texts) {
     GuiProfileWriteStrings(changes, pINI, "szAddress", storedForm(texts.szAddress));
     GuiProfileWriteStrings(changes, pINI, "szNotes", storedForm(texts.szNotes));
     GuiProfileWriteData(changes, pINI, "sValid", true);
+    if (!texts.szOrigin.isEmpty())
+        GuiProfileWriteStrings(changes, pINI, originKey, texts.szOrigin);
+}
+
+void deleteOrigin(ProfileChanges& changes, const ProfileSection& section) {
+    if (section.value(originKey))
+        GuiProfileDeleteKey(changes, section.name(), originKey);
 }
 
 bool isInUse(const ProfileSection& section) {

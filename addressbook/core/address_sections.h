@@ -11,6 +11,7 @@ namespace tkrabook {
 AddressTexts readTexts(const ProfileSection& section);
 /// Also marks the section as being in use.
 void writeTexts(ProfileChanges& changes, const QString& pINI, const AddressTexts& texts);
+void deleteOrigin(ProfileChanges& changes, const ProfileSection& section);
 bool isInUse(const ProfileSection& section);
 
 /// Hands out the names that are free, lowest first: "1" to "999", then "A00", "A01" and so on to "ZZZ",

@@ -121,6 +121,16 @@ Status AddressStore::remove(qint16 recordNumber) {
     return m_profile->commit(changes);
 }
 
+Status AddressStore::forgetOrigins() {
+    Status status = OpenDataFile();
+    if (!status)
+        return status;
+    ProfileChanges changes;
+    for (const ProfileSection& section : m_profile->sections(&status))
+        deleteOrigin(changes, section);
+    return status ? m_profile->commit(changes) : status;
+}
+
 /// A file that was written elsewhere may name one section in several records, or none at all.
 bool AddressStore::hasOwnSection(const _ADDRESSES& address) const {
     const auto sharesIt = [&address](const _ADDRESSES& other) {

@@ -45,6 +45,8 @@ public:
     Status add(std::span<const Contact> contacts);
     /// Frees its slot and its section.
     Status remove(qint16 recordNumber);
+    /// Takes szOrigin out of every section.
+    Status forgetOrigins();
 
 signals:
     /// Addresses have been read, added, changed or removed.

@@ -8,6 +8,8 @@
 #include "addressbook/ui/dialer/number_choice.h"
 #include "addressbook/ui/dialer/statistics_dialog.h"
 #include "addressbook/ui/entry_dialog.h"
+#include "addressbook/ui/export_dialog.h"
+#include "addressbook/ui/import_dialog.h"
 #include "addressbook/ui/notebook_parts.h"
 #include "addressbook/ui/print/envelope_dialog.h"
 #include "addressbook/ui/print/reports.h"
@@ -70,6 +72,7 @@ BookWindow::BookWindow(AddressStore& store)
     addKeys();
 
     connect(&m_model, &AddressModel::modelReset, this, &BookWindow::showStatus);
+    connect(&m_conversion, &OldFileConversion::progressed, this, &BookWindow::showStatus);
     connect(&store, &AddressStore::changed, m_list, &AddressList::fitColumns);
     connect(m_list, &AddressList::menuRequested, this, &BookWindow::showMenu);
     connect(m_list, &AddressList::sortRequested, this, &BookWindow::sortBy);
@@ -81,6 +84,8 @@ BookWindow::BookWindow(AddressStore& store)
     Window_GetSettings(placementKey, *this, Restore::PositionAndSize);
 
     tkraall::report(nullptr, store.OpenDataFile());
+    if (store.isOpen())
+        m_conversion.start();
     showStatus();
     tkraall::tellMain(AppletStateEvent(APPLET_ADDRESSBOOK, true));
 }
@@ -133,6 +138,8 @@ void BookWindow::addCommands() {
 
     for (const auto& [command, field] : sortCommands)
         m_commands[command] = [this, field = field](const _ADDRESSES&) { sortBy(field); };
+    m_commands[CMD_IMPORT] = [this](const _ADDRESSES&) { Address_Import(); };
+    m_commands[CMD_EXPORT] = [this](const _ADDRESSES&) { Address_Export(); };
     m_commands[CMD_BOOK_HELP] = [](const _ADDRESSES&) { tkraall::showHelp(HELP_ADDRESS_BOOK); };
     m_commands[CMD_CLOSE_BOOK] = [this](const _ADDRESSES&) { close(); };
 }
@@ -177,9 +184,15 @@ void BookWindow::sortBy(SortField field) {
 }
 
 void BookWindow::showStatus() {
-    const QString counts =
-        QString("%1 of %2 addresses displayed.").arg(m_model.rowCount()).arg(m_model.addressCount());
-    m_status->setText(m_store.isOpen() ? counts : "The addresses could not be read.");
+    if (m_conversion.isRunning()) {
+        m_status->setText(
+            QString("Converting old address book - please wait... %1%").arg(m_conversion.percentDone()));
+    } else if (m_store.isOpen()) {
+        m_status->setText(
+            QString("%1 of %2 addresses displayed.").arg(m_model.rowCount()).arg(m_model.addressCount()));
+    } else {
+        m_status->setText("The addresses could not be read.");
+    }
 }
 
 void BookWindow::Address_New() {
@@ -218,6 +231,14 @@ void BookWindow::Address_Dial(const _ADDRESSES& address) {
         });
         openDialog(dialer);
     });
+}
+
+void BookWindow::Address_Import() {
+    openDialog(new ImportDialog(this, m_store));
+}
+
+void BookWindow::Address_Export() {
+    openDialog(new ExportDialog(this, m_store));
 }
 
 } // namespace tkrabook

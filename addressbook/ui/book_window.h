@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressbook/ui/address_model.h"
+#include "addressbook/ui/old_file_conversion.h"
 #include "resource_ids.h"
 
 #include <QLabel>
@@ -35,11 +36,14 @@ private:
     void Address_EditRecord(const _ADDRESSES& address);
     void Address_Delete(const _ADDRESSES& address);
     void Address_Dial(const _ADDRESSES& address);
+    void Address_Import();
+    void Address_Export();
 
     AddressStore& m_store;
     AddressModel m_model;
     AddressList* m_list;
     QLabel* m_status;
+    OldFileConversion m_conversion{m_store, this};
     /// A command is given the address that the menu was opened on. On empty space, or for a key, there is
     /// none, and its record number is noRecord.
     std::map<Command, std::function<void(const _ADDRESSES&)>> m_commands;
