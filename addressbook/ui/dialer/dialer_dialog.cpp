@@ -101,7 +101,8 @@ void DialerDialog::showAddresses() {
 
 void DialerDialog::showState() {
     const DialerDisplay& display = m_dialer.display();
-    m_display->setText(display.text);
+    // Points take no room on the face, so three of them would fall on one spot.
+    m_display->setText(QString(display.text).replace("...", "…"));
     m_display->setAlignment(display.alignment);
     if (m_display->isScrolling() != display.isScrolling)
         m_display->setScrolling(display.isScrolling);

@@ -12,7 +12,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr auto title = "Phone Dialer";
-constexpr auto banner = "PRESS F1 for operator assistance...* to close dialer...";
+constexpr auto banner = "PRESS F1 for operator assistance…* to close dialer…";
 
 QByteArray command(const QByteArray& text) {
     return text + "\n\r" + '\0';
@@ -96,7 +96,7 @@ TEST_F(DialerTest, DialAndPickupWriteTheirCommandsAndSelectTheAddress) {
 
     press(Qt::Key_Enter);
     EXPECT_EQ(m_modem.waitForCommand(), command("ATDT5550002"));
-    EXPECT_EQ(display(), "Calling...Ann Ames");
+    EXPECT_EQ(display(), "Calling…Ann Ames");
     EXPECT_EQ(enabled(), "timeCall pickup 5");
     EXPECT_EQ(list()->selectedRecord(), 1);
     EXPECT_TRUE(m_modem.isPortOpen());
@@ -113,14 +113,14 @@ TEST_F(DialerTest, DigitsInANameAreNeverDialledAndNoPortIsLeftOpen) {
     EXPECT_EQ(m_modem.waitForCommand(), command("ATDT5550004"));
     press(Qt::Key_Space);
     EXPECT_EQ(m_modem.waitForCommand(), command("ATH0"));
-    EXPECT_EQ(display(), "Calling...de Vries 911");
+    EXPECT_EQ(display(), "Calling…de Vries 911");
 
     press(Qt::Key_Return);
     EXPECT_FALSE(m_modem.isPortOpen());
     type("42");
     press(Qt::Key_Return);
     EXPECT_EQ(m_modem.waitForCommand(), command("ATDT42"));
-    EXPECT_EQ(display(), "Calling...Unknown");
+    EXPECT_EQ(display(), "Calling…Unknown");
     EXPECT_EQ(list()->selectedRecord(), noRecord);
 
     type("*");
@@ -153,7 +153,7 @@ TEST_F(DialerTest, TheListsHoldEveryAddressWhateverTheTabAndKeepTheirKeys) {
     rig::click(rig::waitForWindow("Dial..."), "ok");
     EXPECT_EQ(display(), "(555) 0001");
     rig::click(dialer(), "dial");
-    EXPECT_EQ(display(), "Calling...Ann Ames");
+    EXPECT_EQ(display(), "Calling…Ann Ames");
 }
 
 TEST_F(DialerTest, AModemThatFailsIsReportedAndNoCallIsShown) {
