@@ -1,38 +1,26 @@
 #pragma once
 
 #include "addressbook/ui/address_list.h"
-#include "tests/addressbook/book_test.h"
+#include "tests/addressbook/book_window_fixture.h"
 
-#include <QContextMenuEvent>
 #include <QTabBar>
 
 namespace tkrabook {
 
-/// The open book, for the tests of what its commands lead to.
-class BookCommandTest : public BookTest {
+/// The open book, for the tests of the dialer and of printing.
+class BookCommandTest : public BookWindowFixture {
 protected:
-    static constexpr int emptySpace = -1;
+    /// A row below those of a small book.
+    static constexpr int emptySpace = 10;
 
-    BookCommandTest() { Dialer_Start(); }
+    BookCommandTest() { openBook(); }
 
-    static QWidget* book() { return library().window; }
-    static AddressList* list() { return rig::child<AddressList>(book(), "list"); }
-    static void showTab(int index) { book()->findChild<QTabBar*>()->setCurrentIndex(index); }
+    static qint16 selectedRecord() { return rig::child<AddressList>(book(), "list")->selectedRecord(); }
+    static void showTab(int index) { rig::child<QTabBar>(book(), "tabs")->setCurrentIndex(index); }
 
-    /// Opens the menu on a row, and clicks through it.
-    static void chooseOn(int row, const QStringList& path) {
-        QWidget* rows = list()->viewport();
-        const QPoint place(5, row == emptySpace ? rows->height() - 2 : list()->rowViewportPosition(row) + 5);
-        QContextMenuEvent request(QContextMenuEvent::Mouse, place, rows->mapToGlobal(place));
-        QApplication::sendEvent(rows, &request);
-        rig::choose(path);
-    }
-
-    static ProfileSection settings(const QString& section = "PMBook") {
-        return tkraall::settings().section(section);
-    }
+    /// The exact bytes of a key of tkraall.ini.
     static QByteArray stored(const char* key, const QString& section = "PMBook") {
-        return settings(section).value(key).value_or("missing").toByteArray();
+        return tkraall::settings().section(section).value(key).value_or("missing").toByteArray();
     }
 };
 

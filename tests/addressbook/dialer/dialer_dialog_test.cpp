@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(DialerTest, KeysAndKeypadEnterANumber) {
-    openDialer();
+    QTest::keyClick(list(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(enabled(), "5");
     type("1(aD) -qZ+yP0");
     EXPECT_EQ(display(), "1(23) -970");
@@ -98,7 +98,7 @@ TEST_F(DialerTest, DialAndPickupWriteTheirCommandsAndSelectTheAddress) {
     EXPECT_EQ(m_modem.waitForCommand(), command("ATDT5550002"));
     EXPECT_EQ(display(), "Calling…Ann Ames");
     EXPECT_EQ(enabled(), "timeCall pickup 5");
-    EXPECT_EQ(list()->selectedRecord(), 1);
+    EXPECT_EQ(selectedRecord(), 1);
     EXPECT_TRUE(m_modem.isPortOpen());
 
     press(Qt::Key_Escape);
@@ -121,7 +121,7 @@ TEST_F(DialerTest, DigitsInANameAreNeverDialledAndNoPortIsLeftOpen) {
     press(Qt::Key_Return);
     EXPECT_EQ(m_modem.waitForCommand(), command("ATDT42"));
     EXPECT_EQ(display(), "Calling…Unknown");
-    EXPECT_EQ(list()->selectedRecord(), noRecord);
+    EXPECT_EQ(selectedRecord(), noRecord);
 
     type("*");
     EXPECT_FALSE(rig::findWindow(title));
