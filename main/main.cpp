@@ -3,6 +3,8 @@
 #include "platform/ui/exit_requests.h"
 #include "tkraall.h"
 #include "tkrabook.h"
+#include "tkracalc.h"
+#include "tkrapim.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,11 +18,15 @@ class Libraries {
 public:
     Libraries(const QString& dataFolder, bool debugging) {
         tkraall::start(dataFolder, debugging);
+        tkrapim::start();
         tkrabook::start();
+        tkracalc::start();
     }
 
     ~Libraries() {
+        tkracalc::stop();
         tkrabook::stop();
+        tkrapim::stop();
         tkraall::stop();
     }
 

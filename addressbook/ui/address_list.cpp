@@ -83,6 +83,12 @@ void AddressList::fitColumns() {
     }
 }
 
+void AddressList::keyboardSearch(const QString& typed) {
+    if (currentIndex().isValid())
+        setCurrentRow(currentIndex().row());
+    QTableView::keyboardSearch(typed);
+}
+
 void AddressList::markSortColumn() {
     int marked = -1;
     for (int column = 0; column < m_model.columnCount(); ++column) {

@@ -19,6 +19,8 @@ public:
     /// Selects that address and scrolls to it, if the tab shows it.
     void showRecord(qint16 recordNumber);
     void fitColumns();
+    /// Typing finds a last name, whichever cell was clicked.
+    void keyboardSearch(const QString& typed) override;
 
 signals:
     void openRequested(qint16 recordNumber);

@@ -87,8 +87,10 @@ void ExportDialog::t_Export(const QList<Contact>& contacts, const QString& path,
     }
     m_writer.post([this, written = replaceFile(path, text, FileAccess::Usual)] {
         m_status->clear();
-        if (tkraall::report(this, written))
+        if (tkraall::report(this, written)) {
             m_path.clear();
+            m_pathField->setPlaceholderText("The addresses have been exported");
+        }
     });
 }
 

@@ -6,6 +6,8 @@
 #include "platform/ui/windows.h"
 #include "tkraall.h"
 #include "tkrabook.h"
+#include "tkracalc.h"
+#include "tkrapim.h"
 
 namespace tkramain {
 namespace {
@@ -60,6 +62,7 @@ Shell::~Shell() {
 
 void Shell::addCommands() {
     m_commands[CMD_ADDRESS_BOOK] = tkrabook::Dialer_Start;
+    m_commands[CMD_CALCULATOR] = tkracalc::TKRA_Calc;
     m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
     m_commands[CMD_HELP] = [] { tkraall::showHelp(HELP_CONTENTS); };
     m_commands[CMD_PRODUCT_INFORMATION] = [this] { tkraall::TKRA_ProdInfo(&m_icon); };
@@ -144,6 +147,8 @@ void Shell::shutDown() {
     // The running flags are stored while the applets are still open, so that those are resumed.
     saveState();
     tkrabook::tkrabook_shutdown();
+    tkrapim::tkrapim_shutdown();
+    tkracalc::tkracalc_shutdown();
     m_icon.hide();
 }
 

@@ -33,6 +33,11 @@ bool apply(SqliteConnection& connection, const ProfileChange& change) {
                               {section, key});
     case ProfileChange::Kind::DeleteSection:
         return connection.run("DELETE FROM items WHERE section = CAST(? AS TEXT)", {section});
+    case ProfileChange::Kind::RequireNewSection:
+        // Copying the section onto itself breaks the table's uniqueness, unless there is nothing to copy.
+        return connection.run("INSERT INTO items (section, key, value) "
+                              "SELECT section, key, value FROM items WHERE section = CAST(? AS TEXT)",
+                              {section});
     }
     return false;
 }
@@ -84,6 +89,7 @@ Status Profile::open() const {
                      : Status::cannotRead(m_path, connection->failureReason());
     }
     m_connection = std::move(connection);
+    ++m_openings;
     return Status::success(m_path);
 }
 
@@ -139,6 +145,16 @@ std::vector<ProfileSection> Profile::sections(Status* status) const {
     if (status)
         *status = result;
     return sections;
+}
+
+std::optional<qint64> Profile::version() const {
+    const std::scoped_lock lock(m_mutex);
+    std::optional<qint64> version;
+    // SQLite's counter means nothing beyond one connection.
+    const auto take = [&](Row row) { version = (m_openings << 32) + row[0].toByteArray().toUInt(); };
+    if (open())
+        m_connection->run("PRAGMA data_version", {}, take);
+    return version;
 }
 
 Status Profile::commit(const ProfileChanges& changes) {

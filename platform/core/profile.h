@@ -31,6 +31,9 @@ public:
     /// All sections, oldest first, in one query.
     std::vector<ProfileSection> sections(Status* status = nullptr) const;
 
+    /// A number that changes when another program writes to the file; none if it cannot be read. It is cheap.
+    std::optional<qint64> version() const;
+
     /// Stores all of the changes or none. When it succeeds they are on the disk.
     Status commit(const ProfileChanges& changes);
 
@@ -46,6 +49,7 @@ private:
     mutable std::mutex m_mutex;
     /// Null while the file is not usable.
     mutable std::unique_ptr<SqliteConnection> m_connection;
+    mutable qint64 m_openings = 0;
     mutable bool m_isDamaged = false;
 };
 

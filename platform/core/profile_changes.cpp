@@ -27,4 +27,8 @@ void GuiProfileDeleteApp(ProfileChanges& changes, const QString& section) {
     changes.push_back({ProfileChange::Kind::DeleteSection, section, {}, {}});
 }
 
+void requireNewSection(ProfileChanges& changes, const QString& section) {
+    changes.push_back({ProfileChange::Kind::RequireNewSection, section, {}, {}});
+}
+
 } // namespace platform

@@ -6,7 +6,7 @@ inline namespace platform {
 
 /// One step of a transaction; made by the functions below.
 struct ProfileChange {
-    enum class Kind { Write, DeleteKey, DeleteSection };
+    enum class Kind { Write, DeleteKey, DeleteSection, RequireNewSection };
 
     Kind kind;
     QString section;
@@ -38,5 +38,9 @@ void GuiProfileWriteStrings(ProfileChanges& changes, const QString& section, con
 
 void GuiProfileDeleteKey(ProfileChanges& changes, const QString& section, const QString& key);
 void GuiProfileDeleteApp(ProfileChanges& changes, const QString& section);
+
+/// Makes the transaction fail if the section exists by then, so that what another program has just added is
+/// safe.
+void requireNewSection(ProfileChanges& changes, const QString& section);
 
 } // namespace platform

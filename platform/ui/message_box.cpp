@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QGridLayout>
 
 #include <condition_variable>
 #include <mutex>
@@ -41,6 +42,10 @@ QMessageBox* openBox(QWidget* owner, const Message& message, const AnswerHandler
         if (answered)
             answered(buttons.value(box->buttons().indexOf(box->clickedButton()), buttons.last()));
     });
+    // A box with a short text would be too narrow for its own title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->setColumnMinimumWidth(grid->columnCount() - 1,
+                                    2 * box->fontMetrics().horizontalAdvance(message.title));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     box->show();

@@ -1,0 +1,53 @@
+#include "calculator/core/saved_state.h"
+
+#include "platform/core/font_name.h"
+
+namespace tkracalc {
+namespace {
+
+QString readText(const ProfileSection& section, const char* key) {
+    QString text;
+    GuiProfileReadStrings(section, key, text);
+    return text;
+}
+
+/// Stored as a long, of which only the lower half counts.
+qint16 readCoordinate(const ProfileSection& section, const char* key) {
+    qint32 coordinate = 0;
+    GuiProfileReadData(section, key, coordinate);
+    return static_cast<qint16>(coordinate);
+}
+
+} // namespace
+
+QString SavedState::tapeFontOrDefault() const {
+    return szTapeFont.isEmpty() ? defaultFontName : szTapeFont;
+}
+
+SavedState SavedState::read(const ProfileSection& section) {
+    qint16 sCalcTape = 0;
+    GuiProfileReadData(section, "sCalcTape", sCalcTape);
+    return {
+        .lCalcx = readCoordinate(section, "lCalcx"),
+        .lCalcy = readCoordinate(section, "lCalcy"),
+        .sCalcTape = sCalcTape == 1,
+        .szCalcMem = GuiVal(readText(section, "szCalcMem")),
+        .szCalcLast = GuiVal(readText(section, "szCalcLast")),
+        .szCalcType = readText(section, "szCalcType"),
+        .szTapeFont = readText(section, "szTapeFont"),
+        .szCalcTape = readText(section, "szCalcTape"),
+    };
+}
+
+void SavedState::write(ProfileChanges& changes) const {
+    GuiProfileWriteStrings(changes, calculatorSection, "szCalcMem", GuiStr(szCalcMem));
+    GuiProfileWriteStrings(changes, calculatorSection, "szCalcLast", GuiStr(szCalcLast));
+    GuiProfileWriteData(changes, calculatorSection, "sCalcTape", sCalcTape);
+    GuiProfileWriteStrings(changes, calculatorSection, "szCalcType", szCalcType);
+    GuiProfileWriteStrings(changes, calculatorSection, "szTapeFont", tapeFontOrDefault());
+    GuiProfileWriteData(changes, calculatorSection, "lCalcx", lCalcx);
+    GuiProfileWriteData(changes, calculatorSection, "lCalcy", lCalcy);
+    GuiProfileWriteStrings(changes, calculatorSection, "szCalcTape", szCalcTape);
+}
+
+} // namespace tkracalc

@@ -1,0 +1,228 @@
+#include "calculator/ui/calculator_window.h"
+
+#include "calculator/ui/keypad.h"
+#include "calculator/ui/tape_printing.h"
+#include "calculator/ui/tape_view.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/placement.h"
+#include "tkraall.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+
+namespace tkracalc {
+namespace {
+
+constexpr std::chrono::seconds pauseBeforeSaving{2};
+constexpr QRgb caseColour = 0xCDCDCD;
+
+constexpr Qt::WindowFlags frameWithoutSizing = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+/// What the engine calls a digit or an operator.
+QString engineText(Key key) {
+    static const std::map<Key, QString> operators = {{Key::Plus, "+"},    {Key::Minus, "-"},
+                                                     {Key::Times, "*"},   {Key::Divide, "/"},
+                                                     {Key::Percent, "%"}, {Key::Equals, "="}};
+    return key <= Key::Nine ? QString::number(static_cast<int>(key)) : operators.at(key);
+}
+
+/// A menu bar of its own, since only a corner widget is set apart at the right in every style.
+QMenuBar* makeHelpItem(QMenuBar* bar) {
+    auto* corner = new QMenuBar(bar);
+    corner->setNativeMenuBar(false);
+    corner->addAction(mnemonic("~Help"), corner, [] { tkraall::showHelp(HELP_CALCULATOR); });
+    return corner;
+}
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(const SavedState& saved, const QString& separator)
+    : QWidget(nullptr, frameWithoutSizing),
+      m_engine({separator, saved.isFinancial()}, saved.szCalcLast, saved.szCalcMem),
+      m_recalledTape(saved.szCalcTape), m_keypad(new Keypad(separator)), m_tape(new TapeView),
+      m_tapeFont(new StyleChooser(m_tape, StyleChooser::Scope::Font)) {
+    setWindowTitle("Calculator");
+    setWindowIcon(tkraall::artwork("calculator"));
+    tkraall::setHelpPanel(this, HELP_CALCULATOR);
+
+    auto* bar = new QMenuBar;
+    bar->setNativeMenuBar(false);
+    addKeysMenu(bar);
+    addTapeMenu(bar);
+    bar->setCornerWidget(makeHelpItem(bar));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setMenuBar(bar);
+    column->addWidget(makeCase());
+
+    m_tapeFont->setStyle({saved.szTapeFont});
+    m_tapeFont->installContextMenu();
+    m_tape->Tape_Load(saved.szCalcTape);
+    foldTape(saved.sCalcTape);
+    showState();
+    m_keypad->takeKeyboard();
+    restorePosition(*this, saved.lCalcx, saved.lCalcy);
+
+    m_pause.setSingleShot(true);
+    connect(&m_pause, &QTimer::timeout, this, &CalculatorWindow::saveWanted);
+    connect(m_keypad, &Keypad::pressed, this, &CalculatorWindow::press);
+    connect(m_tape, &TapeView::textChanged, this, &CalculatorWindow::saveSoon);
+    connect(m_tapeFont, &StyleChooser::chosen, this, &CalculatorWindow::saveSoon);
+}
+
+void CalculatorWindow::addKeysMenu(QMenuBar* bar) {
+    QMenu* menu = bar->addMenu(mnemonic("~Keys"));
+    const auto addKey = [this, menu](const QString& text, Key key, const QKeySequence& shortcut = {}) {
+        return menu->addAction(mnemonic(text), shortcut, this, [this, key] { m_keypad->strike(key); });
+    };
+    // The plain letters are only shown here. As shortcuts they could not be typed on the tape.
+    m_financialMode = addKey("~Financial mode\tF", Key::FinancialMode);
+    m_financialMode->setCheckable(true);
+    menu->addSeparator();
+    menu->addAction(mnemonic("C~opy"), Qt::CTRL | Qt::Key_Insert, this, [this] {
+        QApplication::clipboard()->setText(m_engine.display().isEmpty() ? "0" : m_engine.display());
+    });
+    menu->addSeparator();
+    addKey("Memory ~read/clear\tM", Key::Memory);
+    addKey("Memory ~plus", Key::MemoryPlus, Qt::CTRL | Qt::Key_M);
+    addKey("Memory ~minus", Key::MemoryMinus, Qt::ALT | Qt::Key_M);
+}
+
+void CalculatorWindow::addTapeMenu(QMenuBar* bar) {
+    QMenu* menu = bar->addMenu(mnemonic("T~ape"));
+    m_showTape = menu->addAction(mnemonic("Show ~tape\tT"), this, [this] { press(Key::ShowTape); });
+    m_showTape->setCheckable(true);
+    m_tapeCommands += menu->addAction(mnemonic("~Clear"), Qt::CTRL | Qt::Key_C, m_tape, &TapeView::clear);
+    menu->addSeparator();
+    m_tapeCommands += menu->addAction(mnemonic("~Print..."), this, &CalculatorWindow::printTape);
+    menu->addSeparator();
+    m_tapeCommands += menu->addAction(mnemonic("~Recall"), Qt::CTRL | Qt::Key_R, this,
+                                      [this] { m_tape->Tape_Load(m_recalledTape); });
+
+    // A stamp can do no harm unseen, so its key also works while the tape is folded in.
+    QAction* stamp = menu->addAction(mnemonic("~Stamp"), Qt::CTRL | Qt::Key_S, this,
+                                     [this] { m_tape->appendLine(stampLine(GuiNow())); });
+    connect(menu, &QMenu::aboutToShow, stamp, [this, stamp] { stamp->setEnabled(m_isTapeOut); });
+    connect(menu, &QMenu::aboutToHide, stamp, [stamp] { stamp->setEnabled(true); });
+}
+
+QWidget* CalculatorWindow::makeCase() {
+    m_tapeHolder = new QWidget;
+    m_tapeHolder->setFixedSize(m_keypad->size());
+    auto* holder = new QVBoxLayout(m_tapeHolder);
+    QMargins margins = m_keypad->layout()->contentsMargins();
+    margins.setLeft(0);
+    holder->setContentsMargins(margins);
+    holder->addWidget(m_tape);
+
+    auto* body = new QWidget;
+    QPalette colours;
+    colours.setColor(QPalette::Window, caseColour);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    body->setPalette(colours);
+    body->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins({});
+    row->setSpacing(0);
+    row->addWidget(m_keypad);
+    row->addWidget(m_tapeHolder);
+    return body;
+}
+
+SavedState CalculatorWindow::state() const {
+    const StoredRect place = storedGeometry(*this);
+    return {
+        .lCalcx = place.x,
+        .lCalcy = place.y,
+        .sCalcTape = m_isTapeOut,
+        .szCalcMem = m_engine.memory(),
+        .szCalcLast = m_engine.accumulator(),
+        .szCalcType = m_engine.decimalKey(),
+        .szTapeFont = m_tapeFont->style().font,
+        .szCalcTape = m_tape->toPlainText(),
+    };
+}
+
+void CalculatorWindow::press(Key key) {
+    switch (key) {
+    case Key::Off:
+        emit closeRequested();
+        break;
+    case Key::Clear:
+        m_engine.ClearCalc();
+        break;
+    case Key::Backspace:
+        m_engine.backspace();
+        break;
+    case Key::Memory:
+        m_engine.pressMemoryKey();
+        break;
+    case Key::MemoryPlus:
+        m_engine.addToMemory();
+        break;
+    case Key::MemoryMinus:
+        m_engine.subtractFromMemory();
+        break;
+    case Key::FinancialMode:
+        m_engine.setFinancial(!m_engine.isFinancial());
+        break;
+    case Key::ShowTape:
+        foldTape(!m_isTapeOut);
+        break;
+    case Key::Decimal:
+        processKey(m_engine.decimalKey());
+        break;
+    default:
+        processKey(engineText(key));
+    }
+    showState();
+    saveSoon();
+}
+
+void CalculatorWindow::processKey(const QString& key) {
+    const KeyOutcome outcome = m_engine.Process_Key(key);
+    if (m_isTapeOut) {
+        for (const TapeEntry& entry : outcome.tape)
+            m_tape->Tape_Insert(entry);
+    }
+    if (outcome.dividedByZero)
+        tkraall::MBox(this, "ok", "e", 0, "Runtime Error", "Divide by zero");
+}
+
+void CalculatorWindow::showState() {
+    m_keypad->showState(m_engine);
+    m_financialMode->setChecked(m_engine.isFinancial());
+    m_showTape->setChecked(m_isTapeOut);
+    for (QAction* command : std::as_const(m_tapeCommands))
+        command->setEnabled(m_isTapeOut);
+}
+
+void CalculatorWindow::foldTape(bool isOut) {
+    m_isTapeOut = isOut;
+    if (!isOut)
+        m_keypad->takeKeyboard();
+    m_tapeHolder->setVisible(isOut);
+}
+
+void CalculatorWindow::printTape() {
+    const SavedState now = state();
+    openTapePrinting(this, now.szCalcTape, now.tapeFontOrDefault());
+}
+
+void CalculatorWindow::saveSoon() {
+    m_pause.start(pauseBeforeSaving);
+}
+
+void CalculatorWindow::moveEvent(QMoveEvent*) {
+    saveSoon();
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace tkracalc

@@ -1,0 +1,90 @@
+#include "calculator/ui/tape_view.h"
+
+#include <QKeyEvent>
+#include <QSyntaxHighlighter>
+#include <QTextBlock>
+
+namespace tkracalc {
+namespace {
+
+/// Where blanks are narrower than digits, it widens those before an amount until that ends in its column.
+class ColumnAligner : public QSyntaxHighlighter {
+public:
+    using QSyntaxHighlighter::QSyntaxHighlighter;
+
+protected:
+    void highlightBlock(const QString& text) override {
+        if (!text.startsWith(' ') || !CalculationLine::parse(text))
+            return;
+        const QFontMetricsF metrics(document()->defaultFont());
+        const double shortfall = metrics.horizontalAdvance(QString(amountColumns, '0')) -
+                                 metrics.horizontalAdvance(text.first(amountColumns));
+        QTextCharFormat wider;
+        wider.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        wider.setFontLetterSpacing(shortfall);
+        setFormat(0, 1, wider);
+    }
+};
+
+} // namespace
+
+TapeView::TapeView() {
+    setObjectName("tape");
+    setAccessibleName("Tape");
+    setLineWrapMode(NoWrap);
+    setTabChangesFocus(true);
+    document()->setDocumentMargin(8);
+    QPalette paper;
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    setPalette(paper);
+    m_aligner = new ColumnAligner(document());
+}
+
+void TapeView::Tape_Load(const QString& text) {
+    setPlainText(text);
+    showEnd();
+}
+
+void TapeView::Tape_Insert(const TapeEntry& entry) {
+    const QTextBlock end = document()->lastBlock();
+    const QTextBlock lastLine = end.text().isEmpty() ? end.previous() : QTextBlock();
+    const std::optional<QString> amended = amendedLine(lastLine.text(), entry);
+    if (!amended) {
+        appendLine(entry.line.text());
+        return;
+    }
+    QTextCursor cursor(lastLine);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(*amended);
+    showEnd();
+}
+
+void TapeView::appendLine(const QString& line) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText((cursor.atBlockStart() ? "" : "\n") + line + '\n');
+    showEnd();
+}
+
+void TapeView::showEnd() {
+    moveCursor(QTextCursor::End);
+}
+
+void TapeView::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    ensureCursorVisible();
+}
+
+bool TapeView::event(QEvent* event) {
+    // The menus have commands on the keys for copying. Those keys are the text's only while some is marked.
+    if (event->type() == QEvent::ShortcutOverride && !textCursor().hasSelection() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        return false;
+    const bool isHandled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::FontChange && m_aligner)
+        m_aligner->rehighlight();
+    return isHandled;
+}
+
+} // namespace tkracalc
