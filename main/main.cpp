@@ -2,6 +2,7 @@
 #include "platform/core/single_instance.h"
 #include "platform/ui/exit_requests.h"
 #include "tkraall.h"
+#include "tkrabook.h"
 #include "tkracalc.h"
 #include "tkrapim.h"
 
@@ -18,11 +19,13 @@ public:
     Libraries(const QString& dataFolder, bool debugging) {
         tkraall::start(dataFolder, debugging);
         tkrapim::start();
+        tkrabook::start();
         tkracalc::start();
     }
 
     ~Libraries() {
         tkracalc::stop();
+        tkrabook::stop();
         tkrapim::stop();
         tkraall::stop();
     }

@@ -5,6 +5,7 @@
 #include "platform/ui/window_mover.h"
 #include "platform/ui/windows.h"
 #include "tkraall.h"
+#include "tkrabook.h"
 #include "tkracalc.h"
 #include "tkrapim.h"
 
@@ -67,6 +68,7 @@ void Shell::addCommands() {
     m_commands[CMD_STOPWATCH] = tkrapim::StopWatch_Start;
     m_commands[CMD_SETTINGS] = tkraall::TKRA_Settings;
     m_commands[CMD_SCHEDULER] = tkrapim::PIM_Start;
+    m_commands[CMD_ADDRESS_BOOK] = tkrabook::Dialer_Start;
     m_commands[CMD_CALCULATOR] = tkracalc::TKRA_Calc;
     m_commands[CMD_EVENT_LOG] = tkrapim::PIM_ShowLog;
     m_commands[CMD_MOVE_ICON] = [this] { beginMove(&m_icon); };
@@ -198,6 +200,7 @@ void Shell::shutDown() {
     // The running flags are stored while the applets are still open, so that those are resumed.
     saveState();
     m_notes.closeAll();
+    tkrabook::tkrabook_shutdown();
     tkrapim::tkrapim_shutdown();
     tkracalc::tkracalc_shutdown();
     tkrapim::Scheduler_UnloadContainer();

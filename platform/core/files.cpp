@@ -52,7 +52,8 @@ Status readFile(const QString& path, QByteArray& contents) {
     return Status::success(path);
 }
 
-Status replaceFile(const QString& path, QByteArrayView contents, FileAccess access) {
+Status replaceFile(const QString& path, QByteArrayView contents, FileAccess access,
+                   const std::function<Status()>& beforeSwitch) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return Status::cannotWrite(path, file.errorString());
@@ -60,6 +61,8 @@ Status replaceFile(const QString& path, QByteArrayView contents, FileAccess acce
         file.setPermissions(ownerOnly);
     if (Status written = writeAndFlush(file, path, contents); !written)
         return written;
+    if (Status companion = beforeSwitch ? beforeSwitch() : Status(); !companion)
+        return companion;
     if (!file.commit())
         return Status::cannotWrite(path, file.errorString());
     return flushFolderOf(path);

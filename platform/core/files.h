@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 inline namespace platform {
 
 enum class FileAccess {
@@ -15,7 +17,10 @@ enum class FileAccess {
 Status readFile(const QString& path, QByteArray& contents);
 
 /// Replaces or creates a file in one step. On success it is on the disk; on failure the old one is whole.
-Status replaceFile(const QString& path, QByteArrayView contents, FileAccess access);
+/// `beforeSwitch` saves what belongs with the new contents in another file. It runs once they have found room
+/// on the disk, and if it fails the old file stays.
+Status replaceFile(const QString& path, QByteArrayView contents, FileAccess access,
+                   const std::function<Status()>& beforeSwitch = {});
 
 /// Adds to the end of a file, which is made if need be. On failure nothing of `contents` stays in it.
 Status appendToFile(const QString& path, QByteArrayView contents, FileAccess access);

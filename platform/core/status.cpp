@@ -25,4 +25,8 @@ Status Status::damaged(const QString& path, const QString& keptAs) {
             .arg(path, keptAs)};
 }
 
+Status Status::headed(const QString& heading) const {
+    return *this ? *this : Status(m_path, m_reason, heading + "\n\n" + m_message);
+}
+
 } // namespace platform

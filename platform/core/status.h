@@ -16,6 +16,9 @@ public:
     /// The file could not be understood, and now lies under the name `keptAs`.
     static Status damaged(const QString& path, const QString& keptAs);
 
+    /// A failure's message with a line above it that says what was being done. A success stays as it is.
+    Status headed(const QString& heading) const;
+
     explicit operator bool() const { return m_message.isEmpty(); }
 
     /// Whether trying again would most likely fail again. Not so after a damaged file has been set aside.

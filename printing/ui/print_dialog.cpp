@@ -104,8 +104,9 @@ void PrintDialog::print() {
     m_print->setEnabled(false);
     m_setup->setEnabled(false);
     emit printRequested();
-    if (!m_choice.hasPrinter()) {
+    if (!m_choice.hasPrinter())
         m_failure = cannotBegin;
+    if (!m_choice.hasPrinter() || !m_drawing) {
         endJob();
         return;
     }

@@ -31,6 +31,7 @@ public:
     PrintDialog(QWidget* owner, const QString& title, QString comment, PageUnits units);
 
     /// May be called again from printRequested(), to take in what the user has entered.
+    /// Without a drawing, Print closes the dialog and sends no job.
     void setDrawing(Drawing drawing) { m_drawing = std::move(drawing); }
     /// A text to show while spooling, in the place of the page numbers.
     void setSpoolingText(const QString& text) { m_spoolingText = text; }

@@ -128,6 +128,10 @@ QStringList PrintJob::wrapped(const QString& line, int width) const {
     return pieces;
 }
 
+int PrintJob::linesLeft(QPoint point) const {
+    return m_flow.linesLeft(point, m_metrics);
+}
+
 int PrintJob::draw(const PageFlow::Place& place, const QString& text) {
     // A sheet is begun only for something that shows, so that a last empty line costs none.
     if (!text.trimmed().isEmpty()) {

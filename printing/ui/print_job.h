@@ -58,11 +58,12 @@ public:
     /// A whole text with Print_Print(), by printableLines(), wrapping what is wider than the page.
     void printText(const QString& text);
 
+    int lineHeight() const { return m_metrics.height; }
     int textWidth(const QString& text) const;
     /// The pieces of a line, none wider than `width`; broken between words where that is possible.
     QStringList wrapped(const QString& line, int width) const;
     /// How many lines still fit on the page from `point` down.
-    int linesLeft(QPoint point) const { return m_flow.linesLeft(point, m_metrics); }
+    int linesLeft(QPoint point) const;
     /// Makes the next line at `point` the first of a new page.
     static void breakPage(QPoint& point) { point.setY(0); }
 

@@ -1,0 +1,242 @@
+#include "addressbook/core/address_store.h"
+
+#include "addressbook/core/address_record.h"
+#include "platform/core/files.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace tkrabook {
+namespace {
+
+/// Record numbers are shorts.
+constexpr qsizetype slotCount = 32768;
+
+constexpr auto writeFailure = "Error writing address.";
+
+} // namespace
+
+AddressStore::AddressStore(const QString& dataFolder)
+    : m_dataPath(QDir::cleanPath(dataFolder + "/tkraadd.dat")),
+      m_profilePath(QDir::cleanPath(dataFolder + "/tkraadd.ini")) {}
+
+Status AddressStore::OpenDataFile() {
+    if (isOpen())
+        return {};
+    if (const Status read = readRecords(); !read)
+        return read.headed("Error opening address book data file.");
+
+    auto profile = std::make_unique<Profile>(m_profilePath);
+    Status opening = profile->opening();
+    if (opening.isLasting()) {
+        CloseDataFile();
+        return opening.headed("Error opening address book data initialization file.");
+    }
+    m_profile = std::move(profile);
+    emit changed();
+    return opening;
+}
+
+void AddressStore::CloseDataFile() {
+    m_profile.reset();
+    m_image = {};
+    m_records = {};
+}
+
+Status AddressStore::readRecords() {
+    if (!QFile::exists(m_dataPath))
+        return replaceFile(m_dataPath, {}, FileAccess::OwnerOnly);
+    if (Status read = readFile(m_dataPath, m_image); !read)
+        return read;
+
+    m_records.resize(std::min(m_image.size() / recordSize, slotCount));
+    for (qsizetype number = 0; number < m_records.size(); ++number)
+        loadRecord(number);
+    return {};
+}
+
+_ADDRESSES AddressStore::Address_Get(qint16 recordNumber) const {
+    return m_records.value(recordNumber, {.valid = 0});
+}
+
+QList<_ADDRESSES> AddressStore::addresses() const {
+    QList<_ADDRESSES> addresses = m_records;
+    addresses.removeIf([](const _ADDRESSES& record) { return record.valid != 1; });
+    return addresses;
+}
+
+Status AddressStore::readTextsOf(const _ADDRESSES& address, AddressTexts& texts) {
+    Status status = OpenDataFile();
+    if (status)
+        texts = readTexts(m_profile->section(address.pINI, &status));
+    return status;
+}
+
+Status AddressStore::readContacts(const QList<_ADDRESSES>& addresses, QList<Contact>& contacts) {
+    Status status = OpenDataFile();
+    if (!status)
+        return status;
+    QHash<QString, AddressTexts> texts;
+    for (const ProfileSection& section : m_profile->sections(&status))
+        texts.insert(section.name(), readTexts(section));
+
+    contacts.clear();
+    for (const _ADDRESSES& address : addresses)
+        contacts += {address, texts.value(address.pINI)};
+    return status;
+}
+
+Status AddressStore::Address_Put(const _ADDRESSES& address) {
+    if (Status opened = OpenDataFile(); !opened)
+        return opened;
+    if (Address_Get(address.recordNumber).valid != 1)
+        return Status::cannotWrite(m_dataPath, "The address is no longer in the book").headed(writeFailure);
+    return write({address}).headed(writeFailure);
+}
+
+Status AddressStore::Address_Put(Contact& contact) {
+    Contact placed = contact;
+    Status stored = store({&placed, 1});
+    if (stored)
+        contact = placed;
+    return stored;
+}
+
+Status AddressStore::add(std::span<const Contact> contacts) {
+    std::vector<Contact> placed(contacts.begin(), contacts.end());
+    for (Contact& contact : placed)
+        contact.address.recordNumber = noRecord;
+    return store(placed);
+}
+
+Status AddressStore::remove(qint16 recordNumber) {
+    if (Status opened = OpenDataFile(); !opened)
+        return opened;
+    _ADDRESSES address = Address_Get(recordNumber);
+    address.valid = 0;
+    if (Status freed = Address_Put(address); !freed || !hasOwnSection(address))
+        return freed;
+    ProfileChanges changes;
+    GuiProfileDeleteApp(changes, address.pINI);
+    return m_profile->commit(changes);
+}
+
+Status AddressStore::forgetOrigins() {
+    Status status = OpenDataFile();
+    if (!status)
+        return status;
+    ProfileChanges changes;
+    for (const ProfileSection& section : m_profile->sections(&status))
+        deleteOrigin(changes, section);
+    return status ? m_profile->commit(changes) : status;
+}
+
+/// A file that was written elsewhere may name one section in several records, or none at all.
+bool AddressStore::hasOwnSection(const _ADDRESSES& address) const {
+    const auto sharesIt = [&address](const _ADDRESSES& other) {
+        return other.valid != 0 && other.pINI == address.pINI && other.recordNumber != address.recordNumber;
+    };
+    return !address.pINI.isEmpty() && std::ranges::none_of(m_records, sharesIt);
+}
+
+Status AddressStore::findFreeSections(std::optional<SectionNames>& names) const {
+    Status status;
+    QSet<QString> taken;
+    for (const ProfileSection& section : m_profile->sections(&status)) {
+        if (isInUse(section))
+            taken += section.name();
+    }
+    // A record keeps its claim even if its section was lost, or a new address would lend it its texts.
+    for (const _ADDRESSES& record : m_records) {
+        if (record.valid != 0)
+            taken += record.pINI;
+    }
+    names.emplace(std::move(taken));
+    return status;
+}
+
+/// Gives a slot and a section to those that lack one.
+Status AddressStore::place(std::span<Contact> contacts) const {
+    std::optional<SectionNames> names;
+    qsizetype slot = 0;
+    for (Contact& contact : contacts) {
+        _ADDRESSES& address = contact.address;
+        const bool isNew = address.recordNumber < 0;
+        if (!isNew && hasOwnSection(address))
+            continue;
+        if (Status found = names ? Status() : findFreeSections(names); !found)
+            return found;
+        while (isNew && slot < m_records.size() && m_records[slot].valid != 0)
+            ++slot;
+        address.pINI = names->Address_GetNextpINI();
+        if (slot == slotCount || address.pINI.isEmpty())
+            return Status::cannotWrite(m_dataPath, "The address book is full");
+        if (isNew)
+            address.recordNumber = static_cast<qint16>(slot++);
+    }
+    return {};
+}
+
+Status AddressStore::store(std::span<Contact> contacts) {
+    if (Status opened = OpenDataFile(); !opened)
+        return opened;
+    if (const Status placed = place(contacts); !placed)
+        return placed.headed(writeFailure);
+
+    QList<_ADDRESSES> records;
+    ProfileChanges sections;
+    ProfileChanges undo;
+    for (const auto& [address, texts] : contacts) {
+        records += address;
+        writeTexts(sections, address.pINI, texts);
+        if (const _ADDRESSES before = Address_Get(address.recordNumber);
+            before.valid != 0 && before.pINI == address.pINI) {
+            AddressTexts oldTexts;
+            if (Status read = readTextsOf(before, oldTexts); !read)
+                return read;
+            writeTexts(undo, address.pINI, oldTexts);
+        } else {
+            GuiProfileDeleteApp(undo, address.pINI);
+        }
+    }
+
+    bool sectionsWritten = false;
+    const Status written = write(records, [&] {
+        Status committed = m_profile->commit(sections);
+        sectionsWritten = static_cast<bool>(committed);
+        return committed;
+    });
+    if (!written && sectionsWritten)
+        std::ignore = m_profile->commit(undo); // the first failure is the one to tell of
+    return written.headed(writeFailure);
+}
+
+/// The whole file is replaced, since a record that is written in place can be torn by a crash or a full disk.
+Status AddressStore::write(const QList<_ADDRESSES>& records, const std::function<Status()>& writeSections) {
+    QByteArray image = m_image;
+    for (const _ADDRESSES& record : records) {
+        const qsizetype offset = record.recordNumber * recordSize;
+        image.append(std::max<qsizetype>(offset + recordSize - image.size(), 0), ' ');
+        std::ranges::copy(encodeRecord(record), image.begin() + offset);
+    }
+    Status written = replaceFile(m_dataPath, image, FileAccess::OwnerOnly, writeSections);
+    if (!written)
+        return written;
+
+    m_image = image;
+    for (const _ADDRESSES& record : records) {
+        if (record.recordNumber >= m_records.size())
+            m_records.resize(record.recordNumber + 1, {.valid = 0});
+        loadRecord(record.recordNumber);
+    }
+    emit changed();
+    return written;
+}
+
+/// Memory holds what the file does, and so a text that was too long is shown as it was cut.
+void AddressStore::loadRecord(qsizetype number) {
+    m_records[number] = decodeRecord(QByteArrayView(m_image).sliced(number * recordSize, recordSize));
+    m_records[number].recordNumber = static_cast<qint16>(number);
+}
+
+} // namespace tkrabook

@@ -1,0 +1,45 @@
+#include "addressbook/core/dialer/modem.h"
+
+#include "platform/core/text_encoding.h"
+
+namespace tkrabook {
+namespace {
+
+constexpr QByteArrayView commandEnd("\n\r\0", 3);
+
+} // namespace
+
+QString digitsOf(const QString& number) {
+    QString digits = number;
+    return digits.removeIf([](QChar character) { return character < '0' || character > '9'; });
+}
+
+Modem::Modem(QString dataFolder, ModemSettings settings)
+    : m_dataFolder(std::move(dataFolder)), m_settings(std::move(settings)) {}
+
+QString Modem::Modem_Open() {
+    if (m_port.isOpen() || m_port.open(m_dataFolder, m_settings.sCOM))
+        return {};
+    return QString("DosOpen error on device %1.").arg(SerialPort::nameOf(m_settings.sCOM));
+}
+
+QString Modem::dial(const QString& number) {
+    return send(encodeText(m_settings.szModemInit) + (m_settings.sATDP ? "DP" : "DT") +
+                digitsOf(number).toLatin1());
+}
+
+QString Modem::hangUp() {
+    QString failure = send("H0");
+    close();
+    return failure;
+}
+
+QString Modem::send(const QByteArray& command) {
+    const std::error_code error = m_port.write("AT" + command + commandEnd.toByteArray());
+    if (!error)
+        return {};
+    return QString("Error writing to device %1.\n\n%2.")
+        .arg(SerialPort::nameOf(m_settings.sCOM), qt_error_string(error.value()));
+}
+
+} // namespace tkrabook

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "addressbook/core/address.h"
+#include "platform/core/date_time.h"
+
+#include <QList>
+
+// What the dialer takes from the addresses, and what it gives back to them.
+namespace tkrabook {
+
+enum class CallLine { Home, Work };
+
+/// One name in one of the dialer's two lists.
+struct PhoneBookEntry {
+    /// "Last, First"
+    QString name;
+    QString number;
+};
+
+/// Those who have a number on that line, by name, with capitals and small letters alike.
+QList<PhoneBookEntry> phoneBook(const QList<_ADDRESSES>& addresses, CallLine line);
+
+/// Whom a number belongs to. The defaults mean nobody.
+struct CalledParty {
+    QString name = "Unknown";
+    qint16 recordNumber = noRecord;
+    CallLine line = CallLine::Home;
+};
+
+/// The first address whose home number, or else whose work number, has the same digits.
+CalledParty Address_GetNameFromNumber(const QList<_ADDRESSES>& addresses, const QString& number);
+
+/// Makes a call that has just ended the last one on that line, and adds it to the total.
+void recordCall(_ADDRESSES& address, CallLine line, int seconds, GuiDateTime now);
+
+} // namespace tkrabook

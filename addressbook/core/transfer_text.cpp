@@ -1,0 +1,112 @@
+#include "addressbook/core/transfer_text.h"
+
+#include "platform/core/csv.h"
+#include "platform/core/text_encoding.h"
+
+namespace tkrabook {
+namespace {
+
+constexpr int addressLineCount = 5;
+constexpr std::size_t firstAddressLine = textFields.size();
+constexpr std::size_t notesField = firstAddressLine + addressLineCount;
+static_assert(notesField + 1 == transferFields.size());
+
+QString plainText(QByteArrayView bytes) {
+    constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+    constexpr char endOfFileMark = 0x1A;
+    if (bytes.startsWith(byteOrderMark))
+        bytes = bytes.sliced(byteOrderMark.size());
+    if (bytes.endsWith(endOfFileMark))
+        bytes.chop(1);
+    QString text = decodeText(bytes).remove(QChar(0));
+    // In a file without a single line feed, the carriage returns are the line ends.
+    return text.contains('\n') ? text.remove('\r') : text.replace('\r', '\n');
+}
+
+QString withoutQuotes(QStringView piece) {
+    if (piece.startsWith(u",\""))
+        piece = piece.sliced(2);
+    if (piece.endsWith(u"\","))
+        piece.chop(2);
+    if (piece.startsWith('"'))
+        piece = piece.sliced(1);
+    if (piece.endsWith('"'))
+        piece.chop(1);
+    return piece.toString();
+}
+
+/// Neighbouring pieces share the comma between them.
+QStringList splitLine(QStringView line) {
+    QStringList fields;
+    for (qsizetype found = line.indexOf(u"\",\""); found >= 0; found = line.indexOf(u"\",\"")) {
+        fields += withoutQuotes(line.first(found + 2));
+        line = line.sliced(found + 1);
+    }
+    return fields << withoutQuotes(line);
+}
+
+} // namespace
+
+int ImportText::Import_GetFieldCount() const {
+    const int count = lines.value(0).size();
+    return count > 1 ? count : 0;
+}
+
+ImportText readImportText(QByteArrayView bytes) {
+    const QString text = plainText(bytes);
+    const QList<QStringView> lines = QStringView(text).split('\n', Qt::SkipEmptyParts);
+
+    ImportText result{.sample = lines.value(0).toString()};
+    if (std::optional<QList<QStringList>> rows = parseCsv(text.toUtf8())) {
+        result.lines = std::move(*rows);
+    } else {
+        for (const QStringView line : lines)
+            result.lines += splitLine(line);
+    }
+    return result;
+}
+
+Contact importedContact(const QStringList& line, const ImportPositions& positions) {
+    const auto field = [&](std::size_t index) { return line.value(positions[index] - 1); };
+
+    Contact contact;
+    for (std::size_t index = 0; index < textFields.size(); ++index)
+        contact.address.*textFields[index].text = field(index).replace('\n', ' ');
+
+    QStringList address;
+    for (std::size_t index = firstAddressLine; index < notesField; ++index) {
+        if (positions[index] > 0)
+            address += field(index);
+    }
+    contact.texts = {address.join('\n'), field(notesField)};
+    return contact;
+}
+
+int findDuplicate(const ImportPositions& positions) {
+    for (auto position = positions.begin(); position != positions.end(); ++position) {
+        const auto repeat = std::find(position + 1, positions.end(), *position);
+        if (*position > 0 && repeat != positions.end())
+            return static_cast<int>(repeat - positions.begin());
+    }
+    return -1;
+}
+
+QByteArray exportedLine(const Contact& contact) {
+    QStringList fields;
+    for (const TextField& field : textFields)
+        fields += contact.address.*field.text;
+
+    QStringList address = contact.texts.szAddress.split('\n');
+    for (QString& line : address)
+        line = line.trimmed();
+    for (int line = 0; line < addressLineCount - 1; ++line)
+        fields += address.value(line);
+    QStringList rest = address.mid(addressLineCount - 1);
+    rest.removeAll("");
+    fields += rest.join(' ');
+
+    fields += withoutOuterBlanks(QString(contact.texts.szNotes).remove('\r').replace('\n', ' '));
+    return csvLine(fields);
+}
+
+} // namespace tkrabook

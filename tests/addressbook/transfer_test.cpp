@@ -1,0 +1,254 @@
+#include "addressbook/core/transfer_text.h"
+#include "tests/addressbook/book_window_fixture.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace tkrabook {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(TransferText, FilesAreTakenApartAsTheirFormAllows) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QList<QStringList> lines;
+    } cases[] = {
+        {"empty lines, and no end to the last", "\"a\",\"b\"\r\n\r\n\"c\",\"\"", {{"a", "b"}, {"c", ""}}},
+        {"no quotes", "a, b\nc,d,e\n", {{"a", "b"}, {"c", "d", "e"}}},
+        {"quotes, commas and line ends in a field", "\"a\"\",\"\"b\",\"c\r\nd\"\r\n", {{"a\",\"b", "c\nd"}}},
+        {"quotes that were not doubled",
+         "\"Al \"Bo\" C\",\"\",\"x\"\r\nplain,line\n\"a\", \"b\"",
+         {{"Al \"Bo\" C", "", "x"}, {"plain,line"}, {"a\", \"b"}}},
+        {"a quote that is never closed", "\"a\",\"b\n\"c\",\"d", {{"a", "b"}, {"c", "d"}}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF\"山\",é", {{"山", "é"}}},
+        {"code page 850 with an end mark", "M\x81ller,x\r\n\x1A", {{"Müller", "x"}}},
+        {"carriage returns alone", "a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
+        {"nothing", "", {}},
+    };
+    for (const auto& [what, bytes, lines] : cases)
+        EXPECT_EQ(readImportText(bytes).lines, lines) << what;
+}
+
+TEST(TransferText, AnyFieldCanFillAnyPartOfAnAddress) {
+    QStringList line;
+    for (int position = 1; position <= 60; ++position)
+        line += QString::number(position);
+    ImportPositions positions{55, 61};
+    positions[10] = 2;
+    positions[13] = 1;
+    EXPECT_EQ(importedContact(line, positions), (Contact{{.lastName = "55"}, {"2\n1", ""}}));
+}
+
+TEST(TransferText, AnExportedLineHasFifteenFieldsAndLosesNoText) {
+    const Contact contact{{0, 1, "O\"Hara", "Zoë", "", "Acme, Ltd", "h", "f", "w", "x", "e"},
+                          {"1\n 2 \n\n4\n5\n6\n7", "after six\r\nask for Bob"}};
+    EXPECT_EQ(exportedLine(contact), R"("O""Hara","Zoë","","Acme, Ltd","h","f","w","x","e",)"
+                                     R"("1","2","","4","5 6 7","after six ask for Bob")"
+                                     "\r\n");
+}
+
+class TransferTest : public BookWindowFixture {
+protected:
+    void open(const QString& command, const QString& title) {
+        openBook();
+        chooseOn(0, {command});
+        m_dialog = rig::waitForWindow(title);
+    }
+    void openImport() { open("Import...", "Import Addresses"); }
+    void openExport() { open("Export...", "Export Addresses"); }
+
+    bool isEnabled(const QString& name) const { return rig::child(m_dialog, name)->isEnabled(); }
+    void waitUntilIdle() const {
+        ASSERT_TRUE(rig::waitUntil([this] { return isEnabled("file"); }));
+    }
+
+    void chooseFile(const QString& name) const {
+        rig::click(m_dialog, "file");
+        auto* nameField = m_dialog->findChild<QFileDialog*>()->findChild<QLineEdit*>("fileNameEdit");
+        nameField->setText(m_folder.path(name));
+        QTest::keyClick(nameField, Qt::Key_Return);
+        rig::settle();
+        waitUntilIdle();
+    }
+
+    void run(const QString& button) const {
+        rig::click(m_dialog, button);
+        waitUntilIdle();
+    }
+
+    QListWidget* addressFields() const { return rig::child<QListWidget>(m_dialog, "addressFields"); }
+    QListWidget* importFields() const { return rig::child<QListWidget>(m_dialog, "importFields"); }
+
+    QStringList importFieldTexts() const {
+        QStringList texts;
+        for (int row = 0; row < importFields()->count(); ++row)
+            texts += importFields()->item(row)->text();
+        return texts;
+    }
+
+    void assign(int addressField, int position) const {
+        addressFields()->setCurrentRow(addressField);
+        importFields()->setCurrentRow(position - 1);
+        QTest::keyClick(importFields(), Qt::Key_Return);
+    }
+
+    /// Opens the import dialog on a file of that many lines, ready to take their numbers as last names.
+    void prepareImportOf(int count) {
+        QByteArray text;
+        for (int number = 0; number < count; ++number)
+            text += QByteArray::number(number) + ",x\n";
+        m_folder.write("many.csv", text);
+        openImport();
+        chooseFile("many.csv");
+        assign(0, 1);
+        assign(14, 2);
+    }
+
+    QWidget* m_dialog = nullptr;
+};
+
+TEST_F(TransferTest, AnExportImportedAgainGivesBackEveryAddress) {
+    add({.lastName = "Gone"});
+    add({noRecord, 1, "a\",\"b", "太郎", "Dr", "Acme, Ltd", "h", "f", "w", "x", "e"},
+        {"1\n2\n3\n4\n5", "\"Hi\""});
+    add({.lastName = "Deleted"});
+    add({.lastName = "Müller"}, {"a\nb\n\nd\ne"});
+    ASSERT_TRUE(store().remove(2));
+    ASSERT_TRUE(store().remove(0));
+    const QList<Contact> before = onDisk();
+
+    openExport();
+    EXPECT_FALSE(isEnabled("export"));
+    chooseFile("book.csv");
+    EXPECT_FALSE(m_folder.has("book.csv"));
+    run("export");
+    EXPECT_FALSE(isEnabled("export"));
+    rig::click(m_dialog, "cancel");
+
+    for (const Contact& contact : before)
+        ASSERT_TRUE(store().remove(contact.address.recordNumber));
+    openImport();
+    chooseFile("book.csv");
+    for (int field = 0; field < 15; ++field)
+        assign(field, field + 1);
+    run("import");
+
+    QList<Contact> after = onDisk();
+    ASSERT_EQ(after.size(), before.size());
+    for (int index = 0; index < after.size(); ++index) {
+        after[index].address.recordNumber = before[index].address.recordNumber;
+        after[index].address.pINI = before[index].address.pINI;
+    }
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(status(), "2 of 2 addresses displayed.");
+    EXPECT_THAT(importFieldTexts(), IsEmpty());
+    EXPECT_FALSE(isEnabled("import"));
+    EXPECT_THAT(rig::messages(), IsEmpty());
+}
+
+TEST_F(TransferTest, AnExistingFileIsReplacedOnlyAfterYesAndOnlyWhole) {
+    add({.lastName = "Ames"});
+    m_folder.write("book.csv", "precious");
+    openExport();
+    chooseFile("book.csv");
+    rig::click(m_dialog, "export");
+    rig::answerMessage("No");
+    {
+        const rig::FullDisk full(10);
+        rig::click(m_dialog, "export");
+        rig::answerMessage("Yes");
+        EXPECT_TRUE(rig::answerMessage().contains("book.csv"));
+        waitUntilIdle();
+    }
+    EXPECT_EQ(m_folder.read("book.csv"), "precious");
+
+    rig::click(m_dialog, "export");
+    rig::answerMessage("Yes");
+    waitUntilIdle();
+    EXPECT_TRUE(m_folder.read("book.csv").startsWith("\"Ames\","));
+}
+
+TEST_F(TransferTest, FieldsAreAssignedRemovedAndCheckedBeforeAnImport) {
+    m_folder.write("wide.csv", "a,b,c,d\n");
+    m_folder.write("people.csv", "Title,Name\nProfessor Doctor,Ames");
+    openImport();
+    chooseFile("wide.csv");
+    assign(0, 4);
+    chooseFile("people.csv");
+    EXPECT_THAT(importFieldTexts(), ElementsAre("Field 1", "Field 2"));
+    EXPECT_EQ(rig::child<QPlainTextEdit>(m_dialog, "sample")->toPlainText(), "Title,Name");
+    EXPECT_FALSE(isEnabled("import"));
+
+    assign(3, 2);
+    assign(0, 2);
+    EXPECT_THAT(importFieldTexts(), ElementsAre("Field 1", "Field 2 (Last name) (Organization)"));
+    rig::click(m_dialog, "import");
+    EXPECT_EQ(rig::answerMessage(), "Duplicate import field position located.");
+    EXPECT_EQ(addressFields()->currentItem()->text(), "Organization");
+    QTest::keyClick(addressFields(), Qt::Key_Return);
+    EXPECT_THAT(importFieldTexts(), ElementsAre("Field 1", "Field 2 (Last name)"));
+    rig::click(m_dialog, "clear");
+    EXPECT_THAT(importFieldTexts(), ElementsAre("Field 1", "Field 2"));
+    EXPECT_FALSE(isEnabled("import"));
+
+    assign(0, 2);
+    assign(2, 1);
+    rig::click(m_dialog, "heading");
+    run("import");
+    EXPECT_TRUE(rig::answerMessage().contains("has been cut"));
+    EXPECT_THAT(column(), ElementsAre("Ames"));
+}
+
+TEST_F(TransferTest, AFileThatCannotBeImportedIsReported) {
+    m_folder.write("prose.txt", "Dear Ann\n");
+    ASSERT_TRUE(QFile::link("/proc/self/mem", m_folder.path("unreadable")));
+    prepareImportOf(1);
+    for (const auto& [name, news] :
+         {std::pair{"unreadable", "Unable to read"}, {"prose.txt", "no comma-separated"}}) {
+        chooseFile(name);
+        EXPECT_TRUE(rig::answerMessage().contains(news)) << name;
+        EXPECT_THAT(importFieldTexts(), IsEmpty());
+        EXPECT_FALSE(isEnabled("import"));
+    }
+}
+
+TEST_F(TransferTest, AnImportThatRunsOutOfRoomCanSkipStopAndGoOn) {
+    prepareImportOf(600);
+    constexpr int room = 500;
+    {
+        const rig::FullDisk full(room * 377);
+        rig::click(m_dialog, "import");
+        QTest::keyClick(m_dialog, Qt::Key_Escape);
+        EXPECT_TRUE(rig::answerMessage("Yes").startsWith("Error writing record. Continue import?"));
+        rig::answerMessage("No");
+    }
+    EXPECT_EQ(onDisk().size(), room);
+    EXPECT_EQ(GuiProfileListApps(Profile(m_folder.path("tkraadd.ini"))).size(), room);
+
+    run("import");
+    const QList<Contact> contacts = onDisk();
+    ASSERT_EQ(contacts.size(), 599);
+    EXPECT_EQ(contacts[room].address.lastName, "501");
+}
+
+TEST_F(TransferTest, ExitDuringAnImportLeavesWholeAddresses) {
+    prepareImportOf(3000);
+    QObject::connect(&store(), &AddressStore::changed, m_dialog,
+                     [] { QTimer::singleShot(0, tkrabook_shutdown); });
+    QTest::mouseClick(rig::child(m_dialog, "import"), Qt::LeftButton);
+    ASSERT_TRUE(rig::waitUntil([] { return library().window.isNull(); }));
+
+    const QList<Contact> contacts = onDisk();
+    EXPECT_LT(contacts.size(), 3000);
+    EXPECT_EQ(GuiProfileListApps(Profile(m_folder.path("tkraadd.ini"))).size(), contacts.size());
+    EXPECT_EQ(contacts.last().texts.szNotes, "x");
+}
+
+} // namespace
+} // namespace tkrabook
