@@ -2,36 +2,14 @@
 #include "platform/core/single_instance.h"
 #include "platform/ui/exit_requests.h"
 #include "tkraall.h"
-#include "tkrabook.h"
-#include "tkracalc.h"
-#include "tkrapim.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QScopeGuard>
 
 #include <cstdio>
 
 namespace {
-
-/// Starts the libraries from the bottom up, and stops them in the reverse order.
-class Libraries {
-public:
-    Libraries(const QString& dataFolder, bool debugging) {
-        tkraall::start(dataFolder, debugging);
-        tkrapim::start();
-        tkrabook::start();
-        tkracalc::start();
-    }
-
-    ~Libraries() {
-        tkracalc::stop();
-        tkrabook::stop();
-        tkrapim::stop();
-        tkraall::stop();
-    }
-
-    Q_DISABLE_COPY_MOVE(Libraries)
-};
 
 /// Our windows place themselves, which only X11 allows; under Wayland that means XWayland.
 /// It is passed as an argument, since a variable would be handed down to the programs that we start.
@@ -71,7 +49,8 @@ int main(int argc, char* argv[]) {
         return 0;
 
     const ExitRequests requests;
-    const Libraries libraries(dataFolder, debugging);
+    tkraall::start(dataFolder, debugging);
+    const auto stopServices = qScopeGuard(tkraall::stop);
     tkramain::Shell shell;
 
     const auto leave = [] { QApplication::exit(0); };

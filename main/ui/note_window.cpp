@@ -159,9 +159,10 @@ void NoteWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void NoteWindow::closeEvent(QCloseEvent* event) {
-    // A note is hidden or deleted, never closed. As for the icon, the request is one to end the program.
+    // A note is hidden or deleted, never closed. The cross that a window manager puts on a title bar hides
+    // it; without one the request is, as for the icon, one to end the program.
     event->ignore();
-    emit commandGiven(CMD_EXIT);
+    emit commandGiven(windowFlags().testFlag(Qt::FramelessWindowHint) ? CMD_EXIT : CMD_HIDE_NOTE);
 }
 
 } // namespace tkramain

@@ -5,9 +5,6 @@
 #include "platform/ui/window_mover.h"
 #include "platform/ui/windows.h"
 #include "tkraall.h"
-#include "tkrabook.h"
-#include "tkracalc.h"
-#include "tkrapim.h"
 
 namespace tkramain {
 namespace {
@@ -88,12 +85,17 @@ void Shell::addNoteCommands() {
     connect(&m_noteCommands, &NoteCommands::exitChosen, this, &Shell::exit, Qt::QueuedConnection);
 }
 
+void Shell::run(Command command) {
+    if (const auto found = m_commands.find(command); found != m_commands.end() && !m_isShutDown)
+        found->second();
+}
+
 void Shell::resumeApplets() {
     if (!m_options.sResume)
         m_state.runningApplets.clear();
     for (const auto& [applet, command] : applets) {
-        if (m_state.runningApplets.contains(applet) && m_commands.contains(command))
-            m_commands.at(command)();
+        if (m_state.runningApplets.contains(applet))
+            run(command);
     }
 }
 
@@ -133,12 +135,8 @@ void Shell::showMenu(QPoint global) {
     auto* menu = tkraall::PopupMenu::load(MENU_MAIN, &m_icon);
     if (!menu)
         return;
-    for (const Command command : menu->commands())
-        menu->item(command)->setEnabled(m_commands.contains(command));
     menu->item(CMD_NOTES_SUBMENU)->setEnabled(m_notes.noteCount() > 0);
-    connect(
-        menu, &tkraall::PopupMenu::chosen, this, [this](Command command) { m_commands.at(command)(); },
-        Qt::QueuedConnection);
+    connect(menu, &tkraall::PopupMenu::chosen, this, &Shell::run, Qt::QueuedConnection);
     menu->showAt(global, CMD_NEW_NOTE);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main/core/desktop_state.h"
+#include "main/ui/applet_libraries.h"
 #include "main/ui/icon_window.h"
 #include "main/ui/note_commands.h"
 #include "platform/core/ticker.h"
@@ -13,8 +14,8 @@
 namespace tkramain {
 
 /// The running program: it puts the icon and the notes up, resumes the applets, serves the icon's menu and
-/// the libraries' messages, starts the work of each minute, and takes it all down again in order. The
-/// libraries must have been started, and must outlast it.
+/// the libraries' messages, starts the work of each minute, and takes it all down again in order. The shared
+/// services must have been started, and must outlast it.
 class Shell : public QObject {
     Q_OBJECT
 
@@ -38,6 +39,7 @@ protected:
 private:
     void addCommands();
     void addNoteCommands();
+    void run(Command command);
     void resumeApplets();
     void readOptions();
     void applySettings(SettingsChange change);
@@ -46,6 +48,7 @@ private:
     void exit();
     void leave();
 
+    AppletLibraries m_libraries;
     tkraall::StartOptions m_options;
     DesktopState m_state;
     IconWindow m_icon;

@@ -1,7 +1,5 @@
 #include "main/ui/shell.h"
 #include "tests/main/notes_test.h"
-#include "tkracalc.h"
-#include "tkrapim.h"
 
 #include <QSignalSpy>
 
@@ -12,16 +10,7 @@ class ShellNotesTest : public NotesFolderTest {
 protected:
     ShellNotesTest() {
         m_folder.write("rivlet.dat", fileOf({milk}));
-        // The shell needs every library that main() starts.
-        tkrapim::start();
-        tkracalc::start();
         m_shell.emplace();
-    }
-
-    ~ShellNotesTest() override {
-        m_shell.reset();
-        tkracalc::stop();
-        tkrapim::stop();
     }
 
     static QList<NoteWindow*> notes() {
