@@ -1,27 +1,10 @@
-#include "calculator/core/engine.h"
+#include "tests/calculator/engine_keys.h"
 #include "tests/rig/qt_values.h"
 
 #include <gmock/gmock.h>
 
 namespace tkracalc {
 namespace {
-
-/// Beside the keys' own signs: "." is the decimal key, "<" Backspace, "E" Escape, "F" the mode,
-/// "M" the memory key, "P" M+ and "N" M-.
-KeyOutcome press(Engine& engine, QChar key) {
-    const std::map<QChar, std::function<void()>> others = {
-        {'<', [&] { engine.backspace(); }},
-        {'E', [&] { engine.ClearCalc(); }},
-        {'F', [&] { engine.setFinancial(!engine.isFinancial()); }},
-        {'M', [&] { engine.pressMemoryKey(); }},
-        {'P', [&] { engine.addToMemory(); }},
-        {'N', [&] { engine.subtractFromMemory(); }},
-    };
-    if (!others.contains(key))
-        return engine.Process_Key(key == '.' ? engine.decimalKey() : key);
-    others.at(key)();
-    return {};
-}
 
 struct Case {
     const char* what;
