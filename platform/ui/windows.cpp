@@ -23,13 +23,6 @@ void openDialog(QDialog* dialog) {
     dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::NonModal);
     if (!dialog->testAttribute(Qt::WA_Moved))
         centreOnScreen(*dialog);
-    // Left to itself, the window manager may pass the keyboard to a window that has come up meanwhile.
-    hookEvent(dialog, QEvent::Hide, [dialog](QEvent* event) {
-        QWidget* owner = dialog->parentWidget();
-        if (!event->spontaneous() && dialog->isActiveWindow() && owner && owner->isVisible())
-            owner->activateWindow();
-        return false;
-    });
     dialog->show();
 }
 

@@ -70,7 +70,7 @@ TEST_F(SchedulerProgramTest, AReminderMadeOnADayComesUpWithoutTakingTheKeyboard)
     m_desktop.waitUntilGone(schedulerTitle);
     m_program.chooseFromMenu("e");
     waitForKeyboardIn(eventLogTitle);
-    m_desktop.press("alt+u");
+    m_desktop.press("alt+e");
     m_desktop.waitForWindow(schedulerTitle);
 }
 
