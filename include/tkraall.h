@@ -101,6 +101,7 @@ TKRA_EXPORT QIcon artwork(const QString& name);
 TKRA_EXPORT void showHelp(HelpPanel panel);
 /// F1 in the widget, or in a child that has no panel of its own, shows that panel.
 TKRA_EXPORT void setHelpPanel(QWidget* widget, HelpPanel panel);
+TKRA_EXPORT QPushButton* makeHelpButton(HelpPanel panel, const QString& text = "~Help");
 
 // ---- The way back to the main program
 

@@ -90,8 +90,8 @@ EntryDialog::EntryDialog(QWidget* owner, AddressStore& store, Contact contact)
 
     QPushButton* add = makeButton("A~dd", "add");
     QPushButton* print = makeButton("~Print...", "print");
-    QPushButton* cancel = makeButton("~Cancel", "cancel");
-    QPushButton* help = makeButton("Help", "help");
+    QPushButton* cancel = makeCancelButton(this);
+    QPushButton* help = tkraall::makeHelpButton(HELP_ADDRESS_BOOK, "Help");
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buildFields(), 1);
     layout->addSpacing(layout->spacing());
@@ -100,8 +100,6 @@ EntryDialog::EntryDialog(QWidget* owner, AddressStore& store, Contact contact)
 
     connect(add, &QPushButton::clicked, this, &EntryDialog::accept);
     connect(print, &QPushButton::clicked, this, [this] { Address_Print(this, envelopeAddress(entered())); });
-    connect(cancel, &QPushButton::clicked, this, &EntryDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_ADDRESS_BOOK); });
 
     const auto followLastName = [add, print](const QString& lastName) {
         add->setEnabled(!lastName.isEmpty());

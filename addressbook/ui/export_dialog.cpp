@@ -17,7 +17,7 @@ constexpr int addressesPerReport = 100;
 
 ExportDialog::ExportDialog(QWidget* owner, AddressStore& store)
     : QDialog(owner), m_store(store), m_status(makePlainLabel("status")),
-      m_export(makeButton("E~xport", "export")), m_cancel(makeButton("~Cancel", "cancel")),
+      m_export(makeButton("E~xport", "export")), m_cancel(makeCancelButton(this)),
       m_file(makeButton("~File...", "file")) {
     setWindowTitle("Export Addresses");
     tkraall::setHelpPanel(this, HELP_EXPORT);
@@ -26,7 +26,7 @@ ExportDialog::ExportDialog(QWidget* owner, AddressStore& store)
     m_pathField->setReadOnly(true);
     m_pathField->setFocusPolicy(Qt::NoFocus);
     m_pathField->setMinimumWidth(52 * fontMetrics().averageCharWidth());
-    QPushButton* help = makeButton("~Help", "help");
+    QPushButton* help = tkraall::makeHelpButton(HELP_EXPORT);
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -37,8 +37,6 @@ ExportDialog::ExportDialog(QWidget* owner, AddressStore& store)
     m_export->setDefault(true);
 
     connect(m_export, &QPushButton::clicked, this, &ExportDialog::confirm);
-    connect(m_cancel, &QPushButton::clicked, this, &ExportDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_EXPORT); });
     connect(m_file, &QPushButton::clicked, this, [this] {
         GuiFileDialog(this, FileUse::SaveAs, "Export Addresses To...", m_path.isEmpty() ? "*" : m_path,
                       [this](const QString& path) {

@@ -45,7 +45,7 @@ QString importFieldText(int position, const ImportPositions& positions) {
 ImportDialog::ImportDialog(QWidget* owner, AddressStore& store)
     : QDialog(owner), m_store(store), m_hasHeading(makeCheckBox("Firs~t line is a heading", "heading")),
       m_progressText(makePlainLabel("progress")), m_import(makeButton("I~mport", "import")),
-      m_cancel(makeButton("~Cancel", "cancel")), m_file(makeButton("~File...", "file")),
+      m_cancel(makeCancelButton(this)), m_file(makeButton("~File...", "file")),
       m_clear(makeButton("C~lear", "clear")), m_adder(store, this, "Error writing record. Continue import?") {
     setWindowTitle("Import Addresses");
     tkraall::setHelpPanel(this, HELP_IMPORT);
@@ -53,7 +53,6 @@ ImportDialog::ImportDialog(QWidget* owner, AddressStore& store)
     connectLists();
 
     connect(m_import, &QPushButton::clicked, this, &ImportDialog::T_Import);
-    connect(m_cancel, &QPushButton::clicked, this, &ImportDialog::reject);
     connect(m_clear, &QPushButton::clicked, this, &ImportDialog::clearAssignments);
     connect(m_file, &QPushButton::clicked, this, [this] {
         GuiFileDialog(this, FileUse::Open, "Import Addresses From...", m_path.isEmpty() ? "*" : m_path,
@@ -97,8 +96,7 @@ void ImportDialog::buildLayout() {
     m_sampleOrProgress->addWidget(samplePage);
     m_sampleOrProgress->addWidget(progressPage);
 
-    QPushButton* help = makeButton("~Help", "help");
-    connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_IMPORT); });
+    QPushButton* help = tkraall::makeHelpButton(HELP_IMPORT);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_file);
     buttons->addWidget(m_clear);

@@ -51,13 +51,11 @@ AlarmDialog::AlarmDialog(GuiDateTime now, QWidget* owner)
     addRow(0, {makeCaption("~Date:", m_month), m_month, new QLabel("/"), m_day, new QLabel("/"), m_year});
     addRow(1, {makeCaption("~Time:", m_hour), m_hour, new QLabel(":"), m_minute});
 
-    QPushButton* ok = makeButton("~OK", "ok");
-    QPushButton* cancel = makeButton("~Cancel", "cancel");
+    QPushButton* ok = makeOkButton(this);
+    QPushButton* cancel = makeCancelButton(this);
     layout->addSpacing(layout->spacing());
     layout->addLayout(makeButtonRow({ok, cancel}));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 AlarmMinute AlarmDialog::minute() const {

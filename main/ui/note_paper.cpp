@@ -1,5 +1,7 @@
 #include "main/ui/note_paper.h"
 
+#include "platform/ui/colours.h"
+
 namespace tkramain {
 namespace {
 
@@ -7,17 +9,11 @@ constexpr int stripHeight = 18;
 constexpr int foldSize = 16;
 constexpr float edgeDepth = 0.35F;
 
-QColor mixed(const QColor& from, const QColor& to, float part) {
-    const auto between = [part](float a, float b) { return a + (b - a) * part; };
-    return QColor::fromRgbF(between(from.redF(), to.redF()), between(from.greenF(), to.greenF()),
-                            between(from.blueF(), to.blueF()));
-}
-
 /// Paper in shadow is deeper in colour as well as darker, or yellow would turn muddy.
 /// Dark paper shows its shape by catching the light instead.
 QColor shaded(const QColor& paper, float depth) {
     if (qGray(paper.rgb()) < 64)
-        return mixed(paper, Qt::white, depth * 0.6F);
+        return blend(paper, Qt::white, depth * 0.6F);
     const float hue = std::max(paper.hsvHueF() - depth * 0.04F, 0.0F);
     return QColor::fromHsvF(hue, std::min(paper.hsvSaturationF() * (1 + 3 * depth), 1.0F),
                             paper.valueF() * (1 - depth * 0.45F));
@@ -41,7 +37,7 @@ void paintFold(QPainter& painter, const QRectF& sheet, const QColor& colour) {
     painter.drawPolygon(QPolygonF({right, tip + QPointF(-2.5, -1.5), bottom - QPointF(1, 0)}));
 
     QLinearGradient curl(tip, (right + bottom) / 2);
-    curl.setColorAt(0, mixed(colour, Qt::white, 0.45F));
+    curl.setColorAt(0, blend(colour, Qt::white, 0.45F));
     curl.setColorAt(1, shaded(colour, 0.22F));
     painter.setBrush(curl);
     painter.setPen(shaded(colour, edgeDepth));

@@ -26,7 +26,7 @@ ShowNoteDialog::ShowNoteDialog(const NoteBoard& board, QWidget* owner)
     fillList();
 
     QPushButton* ok = makeButton("~OK", "ok");
-    QPushButton* cancel = makeButton("~Cancel", "cancel");
+    QPushButton* cancel = makeCancelButton(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addLayout(makeButtonRow({ok, cancel}));
@@ -39,7 +39,6 @@ ShowNoteDialog::ShowNoteDialog(const NoteBoard& board, QWidget* owner)
             [this, ok] { ok->setEnabled(!m_list->selectedItems().isEmpty()); });
     connect(m_list, &QListWidget::itemDoubleClicked, ok, &QPushButton::click);
     connect(ok, &QPushButton::clicked, this, &ShowNoteDialog::showChosenNotes);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::finished, this, &ShowNoteDialog::rememberPlace);
 }
 

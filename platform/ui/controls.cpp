@@ -20,6 +20,18 @@ QPushButton* makeButton(const QString& text, const QString& name) {
     return makeNamed<QPushButton>(name, mnemonic(text));
 }
 
+QPushButton* makeOkButton(QDialog* dialog, const QString& text) {
+    QPushButton* button = makeButton(text, "ok");
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+    return button;
+}
+
+QPushButton* makeCancelButton(QDialog* dialog, const QString& text) {
+    QPushButton* button = makeButton(text, "cancel");
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
+    return button;
+}
+
 QCheckBox* makeCheckBox(const QString& text, const QString& name) {
     return makeNamed<QCheckBox>(name, mnemonic(text));
 }

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,10 @@ QString mnemonic(QString text);
 
 /// It answers to Enter only if it is made the default button, or while it has the focus in a dialog.
 QPushButton* makeButton(const QString& text, const QString& name);
+/// These two call the dialog's accept() and reject().
+QPushButton* makeOkButton(QDialog* dialog, const QString& text = "~OK");
+QPushButton* makeCancelButton(QDialog* dialog, const QString& text = "~Cancel");
+
 QCheckBox* makeCheckBox(const QString& text, const QString& name);
 QRadioButton* makeRadioButton(const QString& text, const QString& name);
 QSpinBox* makeSpinBox(int minimum, int maximum, const QString& name);

@@ -13,8 +13,6 @@
 inline namespace platform {
 namespace {
 
-constexpr qint32 rgbBits = 0xFFFFFF;
-
 QMenu* editingMenuOf(QWidget* control) {
     if (auto* field = qobject_cast<QLineEdit*>(control))
         return field->createStandardContextMenu();
@@ -24,14 +22,6 @@ QMenu* editingMenuOf(QWidget* control) {
 }
 
 } // namespace
-
-QColor colourFromStored(qint32 rgb) {
-    return QColor::fromRgb(static_cast<QRgb>(rgb & rgbBits));
-}
-
-qint32 storedColour(const QColor& colour) {
-    return static_cast<qint32>(colour.rgb() & rgbBits);
-}
 
 StyleChooser::StyleChooser(QWidget* control, Scope scope)
     : QObject(control), m_control(control), m_scope(scope) {}

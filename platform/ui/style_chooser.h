@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "platform/ui/colours.h"
+
 #include <QMenu>
 
 inline namespace platform {
@@ -14,10 +15,6 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 };
-
-/// Colours are stored as 0x00RRGGBB.
-QColor colourFromStored(qint32 rgb);
-qint32 storedColour(const QColor& colour);
 
 /// Holds a control's style, shows it on the control, and lets the user change it from a context menu.
 /// Storing it is left to the control's owner. It lives as long as the control.

@@ -44,10 +44,8 @@ JobPropertiesDialog::JobPropertiesDialog(QWidget* owner, const PrintQueue& queue
     m_sides->setCurrentIndex(std::max(m_sides->findData(queue.properties.sides), 0));
     m_sides->setEnabled(m_sides->count() > 1);
 
-    QPushButton* ok = makeButton("~OK", "ok");
-    QPushButton* cancel = makeButton("~Cancel", "cancel");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* ok = makeOkButton(this);
+    QPushButton* cancel = makeCancelButton(this);
 
     auto* layout = new QFormLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

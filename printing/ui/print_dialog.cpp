@@ -28,7 +28,7 @@ PrintDialog::PrintDialog(QWidget* owner, const QString& title, QString comment, 
     m_status->setAccessibleName("Status");
     m_status->setFrameShape(QFrame::StyledPanel);
     m_status->setMargin(fontMetrics().height() / 2);
-    QPushButton* cancel = makeButton("~Cancel", "cancel");
+    QPushButton* cancel = makeCancelButton(this);
     m_buttons = makeButtonRow({m_print, m_setup, cancel});
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
     m_layout->addWidget(m_status);
@@ -37,7 +37,6 @@ PrintDialog::PrintDialog(QWidget* owner, const QString& title, QString comment, 
 
     connect(m_print, &QPushButton::clicked, this, &PrintDialog::print);
     connect(m_setup, &QPushButton::clicked, this, &PrintDialog::Print_SetPrinter);
-    connect(cancel, &QPushButton::clicked, this, &PrintDialog::reject);
     connect(&m_spooler, &Worker::finished, this, &PrintDialog::endJob);
 }
 

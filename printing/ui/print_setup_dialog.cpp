@@ -12,9 +12,9 @@ PrintSetupDialog::PrintSetupDialog(QWidget* owner, PrinterChoice& choice)
     setWindowTitle("Print Setup");
     m_list->setObjectName("printers");
     m_list->setAccessibleName("Printers");
-    QPushButton* ok = makeButton("~OK", "ok");
+    QPushButton* ok = makeOkButton(this);
     QPushButton* properties = makeButton("~Job properties...", "properties");
-    QPushButton* cancel = makeButton("~Cancel", "cancel");
+    QPushButton* cancel = makeCancelButton(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
@@ -22,9 +22,7 @@ PrintSetupDialog::PrintSetupDialog(QWidget* owner, PrinterChoice& choice)
     ok->setDefault(true);
 
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(properties, &QPushButton::clicked, this, &PrintSetupDialog::editJobProperties);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(this, &QDialog::accepted, this, &PrintSetupDialog::applySelection);
 }
 

@@ -44,9 +44,8 @@ SnoozeDialog::SnoozeDialog(GuiDateTime now, QWidget* owner)
     time->addWidget(new QLabel(":"));
     time->addWidget(m_minute, 1);
 
-    QPushButton* ok = makeButton("~OK", "ok");
+    QPushButton* ok = makeOkButton(this);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

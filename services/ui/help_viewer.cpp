@@ -123,6 +123,12 @@ void showHelp(HelpPanel panel) {
     bringForward(*state.helpViewer);
 }
 
+QPushButton* makeHelpButton(HelpPanel panel, const QString& text) {
+    QPushButton* button = makeButton(text, "help");
+    QObject::connect(button, &QPushButton::clicked, [panel] { showHelp(panel); });
+    return button;
+}
+
 void setHelpPanel(QWidget* widget, HelpPanel panel) {
     // A key that nobody wants climbs from the focus to the window, so the innermost panel wins.
     hookEvent(widget, QEvent::KeyPress, [panel](QEvent* event) {

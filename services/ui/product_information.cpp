@@ -46,9 +46,8 @@ ProductInformation::ProductInformation(QWidget* owner)
     components->setObjectName("components");
     components->setAccessibleName("Components");
     components->findChild<QLineEdit*>()->setReadOnly(true);
-    QPushButton* ok = makeButton("OK", "ok");
+    QPushButton* ok = makeOkButton(this, "OK");
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QGridLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

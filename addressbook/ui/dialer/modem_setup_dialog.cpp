@@ -29,12 +29,9 @@ ModemSetupDialog::ModemSetupDialog(QWidget* owner)
     methods->addWidget(tone);
     methods->addWidget(m_pulse);
 
-    auto* ok = makeButton("~OK", "ok");
-    auto* cancel = makeButton("~Cancel", "cancel");
-    auto* help = makeButton("~Help", "help");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_MODEM_SETUP); });
+    QPushButton* ok = makeOkButton(this);
+    QPushButton* cancel = makeCancelButton(this);
+    QPushButton* help = tkraall::makeHelpButton(HELP_MODEM_SETUP);
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

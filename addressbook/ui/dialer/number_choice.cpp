@@ -34,13 +34,11 @@ void chooseNumber(QWidget* owner, const QString& home, const QString& work,
     addChoice(grid, 1, work, "work");
     homeChoice->setChecked(true);
 
-    auto* ok = makeButton("~OK", "ok");
-    auto* cancel = makeButton("~Cancel", "cancel");
+    QPushButton* ok = makeOkButton(dialog);
+    QPushButton* cancel = makeCancelButton(dialog);
     grid->setRowMinimumHeight(2, dialog->fontMetrics().height() / 3);
     grid->addLayout(makeButtonRow({ok, cancel}), 3, 0, 1, 2);
     ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     QObject::connect(dialog, &QDialog::accepted, owner,
                      [=] { chosen(homeChoice->isChecked() ? home : work); });
     openDialog(dialog);

@@ -78,12 +78,9 @@ StatisticsDialog::StatisticsDialog(QWidget* owner, AddressStore& store, _ADDRESS
     setWindowTitle("Call Statistics - " + withoutOuterBlanks(m_address.firstName + ' ' + m_address.lastName));
     tkraall::setHelpPanel(this, HELP_CALL_STATISTICS);
 
-    auto* ok = makeButton("~OK", "ok");
-    auto* cancel = makeButton("~Cancel", "cancel");
-    auto* help = makeButton("~Help", "help");
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_CALL_STATISTICS); });
+    QPushButton* ok = makeOkButton(this);
+    QPushButton* cancel = makeCancelButton(this);
+    QPushButton* help = tkraall::makeHelpButton(HELP_CALL_STATISTICS);
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);

@@ -84,8 +84,7 @@ EnvelopeDialog::EnvelopeDialog(QWidget* owner, const QString& address)
         m_fonts.last()->installContextMenu();
     }
 
-    auto* help = makeButton("~Help", "help");
-    connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_ENVELOPE); });
+    QPushButton* help = tkraall::makeHelpButton(HELP_ENVELOPE);
     addButton(help);
     setSetupCaption("Printer ~setup...");
     setBody(makeBody());

@@ -73,20 +73,17 @@ ItemEditor::ItemEditor(QWidget* owner, ItemStore& store, qint16 sID, ItemDraft d
 }
 
 QLayout* ItemEditor::makeButtons() {
-    m_ok = makeButton("~OK", "ok");
-    QPushButton* cancel = makeButton("Cancel", "cancel");
+    m_ok = makeOkButton(this);
+    QPushButton* cancel = makeCancelButton(this, "Cancel");
     QPushButton* note = makeButton("~Note...", "editNote");
     QPushButton* launch = makeButton("Launc~h...", "editLaunch");
-    QPushButton* help = makeButton("Help", "help");
+    QPushButton* help = tkraall::makeHelpButton(HELP_ITEM_EDITOR, "Help");
     m_ok->setDefault(true);
     m_ok->setEnabled(m_form->draft().hasTitleAndType());
     connect(m_form, &ItemForm::edited, m_ok,
             [ok = m_ok, form = m_form] { ok->setEnabled(form->draft().hasTitleAndType()); });
-    connect(m_ok, &QPushButton::clicked, this, &ItemEditor::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(note, &QPushButton::clicked, this, &ItemEditor::editNote);
     connect(launch, &QPushButton::clicked, this, &ItemEditor::editLaunch);
-    connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_ITEM_EDITOR); });
     return makeButtonRow({m_ok, cancel, note, launch, help});
 }
 

@@ -90,16 +90,13 @@ QGroupBox* LaunchDialog::makeOptions(const ItemAction& action) {
 }
 
 QLayout* LaunchDialog::makeButtons() {
-    m_ok = makeButton("~OK", "ok");
-    QPushButton* cancel = makeButton("~Cancel", "cancel");
+    m_ok = makeOkButton(this);
+    QPushButton* cancel = makeCancelButton(this);
     QPushButton* find = makeButton("~Find...", "find");
     m_test = makeButton("~Test", "test");
-    QPushButton* help = makeButton("~Help", "help");
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* help = tkraall::makeHelpButton(HELP_LAUNCH_PROGRAM);
     connect(find, &QPushButton::clicked, this, &LaunchDialog::find);
     connect(m_test, &QPushButton::clicked, this, &LaunchDialog::test);
-    connect(help, &QPushButton::clicked, this, [] { tkraall::showHelp(HELP_LAUNCH_PROGRAM); });
     return makeButtonRow({m_ok, cancel, find, m_test, help});
 }
 

@@ -16,14 +16,12 @@ ReminderDialog::ReminderDialog(QWidget* owner, const QString& note)
     m_note->setMinimumWidth(70 * fontMetrics().averageCharWidth());
     m_note->selectAll();
 
-    QPushButton* ok = makeButton("~OK", "ok");
-    QPushButton* cancel = makeButton("~Cancel", "cancel");
+    QPushButton* ok = makeOkButton(this);
+    QPushButton* cancel = makeCancelButton(this);
     ok->setDefault(true);
     ok->setEnabled(!note.isEmpty());
     connect(m_note, &QLineEdit::textChanged, ok,
             [ok](const QString& text) { ok->setDisabled(text.isEmpty()); });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

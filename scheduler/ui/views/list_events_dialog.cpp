@@ -32,7 +32,7 @@ ListEventsDialog::ListEventsDialog(QWidget* owner) : QDialog(owner) {
     setWindowTitle("List Events");
     QListWidget* list = makeTypeList();
     QPushButton* ok = makeButton("~OK", "ok");
-    QPushButton* cancel = makeButton("~Cancel", "cancel");
+    QPushButton* cancel = makeCancelButton(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list);
     layout->addLayout(makeButtonRow({ok, cancel}));
@@ -42,7 +42,6 @@ ListEventsDialog::ListEventsDialog(QWidget* owner) : QDialog(owner) {
     connect(list, &QListWidget::itemSelectionChanged, this,
             [list, ok] { ok->setEnabled(!list->selectedItems().isEmpty()); });
     connect(list, &QListWidget::itemDoubleClicked, ok, &QPushButton::click);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, [this, list] {
         accept();
         emit typeChosen(list->selectedItems().constFirst()->text());

@@ -1,7 +1,7 @@
 #include "scheduler/ui/views/month_grid.h"
 
 #include "platform/core/date_texts.h"
-#include "scheduler/ui/views/view_style.h"
+#include "platform/ui/colours.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,5 +1,6 @@
 #include "scheduler/ui/views/view_area.h"
 
+#include "platform/ui/colours.h"
 #include "scheduler/ui/views/view_style.h"
 
 namespace tkrapim {

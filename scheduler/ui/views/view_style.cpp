@@ -1,5 +1,7 @@
 #include "scheduler/ui/views/view_style.h"
 
+#include "platform/ui/colours.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
@@ -95,12 +97,6 @@ void drawTitleBar(QPainter& painter, const QStyleOptionTitleBar& bar) {
 }
 
 } // namespace
-
-QColor blend(const QColor& from, const QColor& to, float share) {
-    return QColor::fromRgbF(std::lerp(from.redF(), to.redF(), share),
-                            std::lerp(from.greenF(), to.greenF(), share),
-                            std::lerp(from.blueF(), to.blueF(), share));
-}
 
 ViewStyle::ViewStyle() : QProxyStyle("Fusion") {}
 

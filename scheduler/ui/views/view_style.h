@@ -21,7 +21,4 @@ public:
                             const QWidget* widget) const override;
 };
 
-/// `share` of the way from one colour to the other.
-QColor blend(const QColor& from, const QColor& to, float share);
-
 } // namespace tkrapim
