@@ -1,6 +1,7 @@
 #include "platform/core/csv.h"
 
 #include <QScopeGuard>
+#include <QStringDecoder>
 
 #include <csv.h>
 
@@ -13,8 +14,10 @@ struct Table {
 };
 
 void takeField(void* text, std::size_t size, void* table) {
+    // QString::fromUtf8() would drop a byte order mark that begins a field.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     static_cast<Table*>(table)->openRow +=
-        QString::fromUtf8(static_cast<const char*>(text), static_cast<qsizetype>(size));
+        utf8(QByteArrayView(static_cast<const char*>(text), static_cast<qsizetype>(size)));
 }
 
 void endRow(int, void* data) {

@@ -27,6 +27,7 @@ TEST(TransferText, FilesAreTakenApartAsTheirFormAllows) {
          {{"Al \"Bo\" C", "", "x"}, {"plain,line"}, {"a\", \"b"}}},
         {"a quote that is never closed", "\"a\",\"b\n\"c\",\"d", {{"a", "b"}, {"c", "d"}}},
         {"UTF-8 with its mark", "\xEF\xBB\xBF\"山\",é", {{"山", "é"}}},
+        {"a mark that begins a field and not the file", "\"\xEF\xBB\xBF\x01\"", {{QStringView(u"\uFEFF\x01").toString()}}},
         {"code page 850 with an end mark", "M\x81ller,x\r\n\x1A", {{"Müller", "x"}}},
         {"carriage returns alone", "a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
         {"nothing", "", {}},
