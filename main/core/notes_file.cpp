@@ -1,5 +1,6 @@
 #include "main/core/notes_file.h"
 
+#include "platform/core/font_name.h"
 #include "platform/core/text_encoding.h"
 #include "services/core/versions.h"
 
@@ -31,8 +32,10 @@ std::optional<Note> takeRecord(QByteArrayView& bytes) {
         return std::nullopt;
 
     bytes = rest.sliced(textSize + fontSize);
+    // A record without a font name is shown, and saved again, in the default font.
+    const QString font = decodeText(rest.sliced(textSize, fontSize));
     return Note{decodeText(rest.first(textSize)),
-                decodeText(rest.sliced(textSize, fontSize)),
+                font.isEmpty() ? QString(defaultFontName) : font,
                 {head.x, head.y, head.cx, head.cy},
                 head.background,
                 head.foreground};

@@ -46,6 +46,11 @@ TEST(NotesFileTest, TheLayoutIsExact) {
     EXPECT_EQ(decodeNotes(bytes).notes, QList{note});
     note.font.clear();
     EXPECT_EQ(encodeNotes({Note(), note}), bytes);
+
+    QByteArray withoutFont = bytes.chopped(7);
+    withoutFont[31] = 0;
+    note.font = "10.Helv";
+    EXPECT_EQ(decodeNotes(withoutFont).notes, QList{note});
 }
 
 TEST(NotesFileTest, TheLongestTextFitsAndALongerOneIsNotCut) {
