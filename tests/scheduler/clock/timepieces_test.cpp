@@ -109,7 +109,7 @@ TEST_F(TimepiecesTest, TheWholeTextFitsBothFacesAtEverySize) {
             const QRect lit = litIn(qRed);
             // Some twenty characters, and not a few huge ones that have been cut off.
             EXPECT_GT(lit.width(), 6 * lit.height()) << bDigital << ' ' << QDebug::toString(size);
-            EXPECT_NEAR(lit.center().x(), size.width() / 2, size.height() / 2);
+            EXPECT_NEAR(lit.center().x(), size.width() / 2.0, size.height() / 2.0);
         }
     }
 }
