@@ -111,8 +111,11 @@ void ClockWindow::showMenu(QPoint global) {
     if (!menu)
         return;
     if (!m_setup.display.bDigital) {
-        menu->addSeparator();
+        // Among the commands that leave the clock open, and so above Close.
+        const qsizetype fixedItems = menu->actions().size();
         m_font->addActionsTo(menu);
+        for (QAction* action : menu->actions().mid(fixedItems))
+            menu->insertAction(menu->item(CMD_HELP), action);
     }
     connect(menu, &tkraall::PopupMenu::chosen, this, [this](Command command) {
         if (command == CMD_MOVE)

@@ -45,6 +45,13 @@ private:
         if (isMinor(index))
             option.rect.adjust(0, 0, -line() * 2 / 3, 0);
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        // Some palettes shade the current tab hardly apart from the others.
+        if (index == currentIndex()) {
+            const int inset = line() / 4;
+            painter.fillRect(
+                option.rect.adjusted(option.rect.width() - inset - line() / 3, inset, -inset, -inset),
+                palette().color(QPalette::Highlight));
+        }
 
         QRect icon(0, 0, line() * 5 / 4, line() * 5 / 4);
         icon.moveCenter({option.rect.left() + line() * 5 / 4, option.rect.center().y()});

@@ -7,6 +7,7 @@
 
 #include <QFontDialog>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QThread>
 
 namespace tkrapim {
@@ -108,7 +109,7 @@ TEST_F(TimepiecesTest, TheWholeTextFitsBothFacesAtEverySize) {
             const QRect lit = litIn(qRed);
             // Some twenty characters, and not a few huge ones that have been cut off.
             EXPECT_GT(lit.width(), 6 * lit.height()) << bDigital << ' ' << QDebug::toString(size);
-            EXPECT_NEAR(lit.center().x(), size.width() / 2, size.height() / 2);
+            EXPECT_NEAR(lit.center().x(), size.width() / 2.0, size.height() / 2.0);
         }
     }
 }
@@ -125,6 +126,21 @@ TEST_F(TimepiecesTest, TheClockIsDimmedWhileAnotherWindowIsActive) {
         StopWatch_Start();
         EXPECT_TRUE(rig::waitUntil([] { return litIn(qRed).isNull() && litIn(qBlue).isValid(); }));
     }
+}
+
+TEST_F(TimepiecesTest, F1AndTheMenuExplainEachTimepiece) {
+    const auto helpShown = [] {
+        const QWidget* viewer = rig::waitForWindow("PM Tackoras Help");
+        return rig::child<QTextBrowser>(viewer, "page")->toPlainText().section('\n', 0, 0);
+    };
+    Clock_Start();
+    QTest::keyClick(clock(), Qt::Key_F1);
+    EXPECT_EQ(helpShown(), "The clock");
+    StopWatch_Start();
+    QTest::keyClick(rig::child(stopwatch(), "startStop"), Qt::Key_F1);
+    EXPECT_EQ(helpShown(), "The stopwatch");
+    chooseFromClockMenu("Help");
+    EXPECT_EQ(helpShown(), "The clock");
 }
 
 TEST_F(TimepiecesTest, AFontChosenOnTheTextFaceIsStoredAtOnce) {

@@ -3,6 +3,7 @@
 #include "services/core/note_defaults.h"
 
 #include <QFontDialog>
+#include <QTextBrowser>
 
 namespace tkraall {
 namespace {
@@ -116,6 +117,31 @@ TEST_F(NotebookTest, NoPageHasTwoControlsOnOneLetter) {
         letters.removeAll(QString());
         EXPECT_EQ(letters.removeDuplicates(), 0) << tab;
     }
+}
+
+TEST_F(NotebookTest, F1TellsOfThePageThatHasTheFocus) {
+    m_folder.write("playchim.cmd", "");
+    const auto helpShown = [] {
+        const QWidget* viewer = rig::waitForWindow("PM Tackoras Help");
+        return rig::child<QTextBrowser>(viewer, "page")->toPlainText().section('\n', 0, 0);
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"Startup", "Settings: Startup"}, {"Notes", "Settings: Notes"},   {"Clock", "Settings: Clock"},
+        {"Colours", "Settings: Colours"}, {"Size", "Settings: Size"},     {"Chime", "Settings: Chime"},
+        {"Events", "Settings: Events"},   {"Sounds", "Settings: Sounds"},
+    };
+    for (const auto& [tab, heading] : cases) {
+        turnTo(tab);
+        // The control that Tab reaches first, which is seldom the page's Help button.
+        QWidget* first = m_page;
+        do
+            first = first->nextInFocusChain();
+        while (!m_page->isAncestorOf(first) || !first->isEnabled() || !(first->focusPolicy() & Qt::TabFocus));
+        QTest::keyClick(first, Qt::Key_F1);
+        EXPECT_EQ(helpShown(), QString(heading)) << tab << ' ' << first->objectName().toStdString();
+    }
+    QTest::keyClick(rig::child<QTabWidget>(m_page->window(), "tabs")->tabBar(), Qt::Key_F1);
+    EXPECT_EQ(helpShown(), "Settings");
 }
 
 TEST_F(NotebookTest, TheSampleNoteIsWhatGetsStored) {
