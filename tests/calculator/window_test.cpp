@@ -125,6 +125,28 @@ TEST_F(CalculatorTest, TheTapeRecordsWhileItIsOutAndSparesStampsAndRemarks) {
     EXPECT_EQ(shown(), "7");
 }
 
+TEST_F(CalculatorTest, AnOperatorChangeAltersOnlyTheLineThatTheCalculatorWroteLast) {
+    ProfileChanges changes;
+    SavedState{.szCalcTape = lines({"9 x"})}.write(changes);
+    ASSERT_TRUE(tkraall::settings().commit(changes));
+    open();
+    type("9+t-");
+    EXPECT_EQ(tape()->toPlainText(), lines({"9 x", "9 -"})) << "the tape was folded in for the +";
+    type("*");
+    EXPECT_EQ(tape()->toPlainText(), lines({"9 x", "9 x"}));
+
+    press(Qt::Key_R, Qt::ControlModifier);
+    type("-");
+    EXPECT_EQ(tape()->toPlainText(), lines({"9 x", "9 -"})) << "after Recall";
+
+    press(Qt::Key_Tab);
+    type("x");
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Tab);
+    type("+");
+    EXPECT_EQ(tape()->toPlainText(), lines({"9 x", "9 -", "9 +"})) << "after an edit";
+}
+
 TEST_F(CalculatorTest, RecallBringsBackTheLastClosingThoughWorkIsSavedMeanwhile) {
     open();
     type("t6/");
