@@ -127,6 +127,17 @@ TEST_F(CalculatorTest, TheTapeRecordsWhileItIsOutAndSparesStampsAndRemarks) {
     EXPECT_EQ(shown(), "7");
 }
 
+TEST_F(CalculatorTest, AKeyClickedWhileTheTapeHasTheFocusTakesTheKeyboardBack) {
+    open();
+    type("t");
+    tape()->setFocus();
+    type("a");
+    rig::click(m_window, "7");
+    type("+");
+    EXPECT_EQ(tape()->toPlainText(), "a\n" + lines({"7 +"}));
+    EXPECT_EQ(shown("indicator"), "+");
+}
+
 TEST_F(CalculatorTest, AnOperatorChangeAltersOnlyTheLineThatTheCalculatorWroteLast) {
     ProfileChanges changes;
     SavedState{.szCalcTape = lines({"9 x"})}.write(changes);
