@@ -46,7 +46,9 @@ public:
     /// The separator, or "00" in financial mode.
     QString decimalKey() const { return isFinancial() ? "00" : m_format.separator; }
     MemoryKey memoryKey() const { return m_memoryKey; }
-    const Scaled& accumulator() const { return m_accumulator; }
+    /// What a new engine starts from: the amount on the display once a calculation is done, so that a result
+    /// is still there at the next opening, else the left operand that waits.
+    Scaled lastValue() const { return m_pending == Sign::None ? m_format.valueOf(m_display) : m_accumulator; }
     const Scaled& memory() const { return m_memory; }
 
 private:

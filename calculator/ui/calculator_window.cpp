@@ -139,7 +139,7 @@ SavedState CalculatorWindow::state() const {
         .lCalcy = place.y,
         .sCalcTape = m_isTapeOut,
         .szCalcMem = m_engine.memory(),
-        .szCalcLast = m_engine.accumulator(),
+        .szCalcLast = m_engine.lastValue(),
         .szCalcType = m_engine.decimalKey(),
         .szTapeFont = m_tapeFont->style().font,
         .szCalcTape = m_tape->toPlainText(),
@@ -184,9 +184,11 @@ void CalculatorWindow::press(Key key) {
 
 void CalculatorWindow::processKey(const QString& key) {
     const KeyOutcome outcome = m_engine.Process_Key(key);
-    if (m_isTapeOut) {
-        for (const TapeEntry& entry : outcome.tape)
+    for (const TapeEntry& entry : outcome.tape) {
+        if (m_isTapeOut)
             m_tape->Tape_Insert(entry);
+        else
+            m_tape->forgetLastLine();
     }
     if (outcome.dividedByZero)
         tkraall::MBox(this, "ok", "e", 0, "Runtime Error", "Divide by zero");

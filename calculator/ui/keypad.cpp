@@ -114,7 +114,12 @@ void Keypad::addKeys(QGridLayout* grid) {
         auto* button = new KeyButton(place.caption, place.look);
         button->setObjectName(place.name);
         button->setAccessibleName(place.name);
-        connect(button, &QPushButton::clicked, this, [this, key = place.key] { emit pressed(key); });
+        // A key that was clicked gets the keyboard back from the tape, or the next key typed would land
+        // there.
+        connect(button, &QPushButton::clicked, this, [this, key = place.key] {
+            takeKeyboard();
+            emit pressed(key);
+        });
         if (place.key == Key::Plus || place.key == Key::Equals)
             tallKeys->addWidget(button);
         else

@@ -1,6 +1,7 @@
 #include "calculator/ui/tape_view.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 
@@ -39,6 +40,11 @@ TapeView::TapeView() {
     paper.setColor(QPalette::Text, Qt::black);
     setPalette(paper);
     m_aligner = new ColumnAligner(document());
+    // Typing, Undo, Clear and Recall all leave a last line that the calculator may not have written.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_isWriting)
+            forgetLastLine();
+    });
 }
 
 void TapeView::Tape_Load(const QString& text) {
@@ -49,13 +55,16 @@ void TapeView::Tape_Load(const QString& text) {
 void TapeView::Tape_Insert(const TapeEntry& entry) {
     const QTextBlock end = document()->lastBlock();
     const QTextBlock lastLine = end.text().isEmpty() ? end.previous() : QTextBlock();
-    const std::optional<QString> amended = amendedLine(lastLine.text(), entry);
+    const std::optional<QString> amended =
+        m_endsWithLastEntry ? amendedLine(lastLine.text(), entry) : std::nullopt;
+    m_endsWithLastEntry = true;
     if (!amended) {
         appendLine(entry.line.text());
         return;
     }
     QTextCursor cursor(lastLine);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    const QScopedValueRollback writing(m_isWriting, true);
     cursor.insertText(*amended);
     showEnd();
 }
@@ -63,6 +72,7 @@ void TapeView::Tape_Insert(const TapeEntry& entry) {
 void TapeView::appendLine(const QString& line) {
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
+    const QScopedValueRollback writing(m_isWriting, true);
     cursor.insertText((cursor.atBlockStart() ? "" : "\n") + line + '\n');
     showEnd();
 }

@@ -17,6 +17,9 @@ public:
     void Tape_Load(const QString& text);
     void Tape_Insert(const TapeEntry& entry);
     void appendLine(const QString& line);
+    /// The calculator has written lines that the tape did not take, so its last line may be another
+    /// calculation's: an operator change then gets a line of its own.
+    void forgetLastLine() { m_endsWithLastEntry = false; }
 
 protected:
     bool event(QEvent* event) override;
@@ -26,6 +29,10 @@ private:
     void showEnd();
 
     QSyntaxHighlighter* m_aligner = nullptr;
+    /// The last line is the one that the calculator wrote last.
+    bool m_endsWithLastEntry = false;
+    /// The change of text is the calculator's, not the user's.
+    bool m_isWriting = false;
 };
 
 } // namespace tkracalc

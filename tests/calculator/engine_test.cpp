@@ -94,6 +94,17 @@ TEST(Engine, Memory) {
                });
 }
 
+TEST(Engine, ANewEngineResumesWithTheResultOrTheWaitingOperand) {
+    const std::pair<QString, QString> cases[] = {
+        {"100+23=", "123"}, {"100+23", "100"}, {"100+", "100"}, {"7", "7"}, {"F1250*200=", "25.00"}};
+    for (const auto& [keys, display] : cases) {
+        Engine engine;
+        for (const QChar key : keys)
+            press(engine, key);
+        EXPECT_EQ(Engine({".", engine.isFinancial()}, engine.lastValue()).display(), display) << keys;
+    }
+}
+
 TEST(Engine, GoesOnWithZeroAfterADivisionByZero) {
     for (const QChar last : QString("=%+")) {
         Engine engine;

@@ -5,7 +5,9 @@
 #include "tkracalc.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -123,6 +125,39 @@ TEST_F(CalculatorTest, TheTapeRecordsWhileItIsOutAndSparesStampsAndRemarks) {
                 testing::MatchesRegex(" {17}2 -\n[0-9]+.. ..., [0-9]{4} \\([0-9:]+.m\\)\n {17}3 x\n"
                                       "for 12 \\+\n {17}3 \\+\n"));
     EXPECT_EQ(shown(), "7");
+}
+
+TEST_F(CalculatorTest, AKeyClickedWhileTheTapeHasTheFocusTakesTheKeyboardBack) {
+    open();
+    type("t");
+    tape()->setFocus();
+    type("a");
+    rig::click(m_window, "7");
+    type("+");
+    EXPECT_EQ(tape()->toPlainText(), "a\n" + lines({"7 +"}));
+    EXPECT_EQ(shown("indicator"), "+");
+}
+
+TEST_F(CalculatorTest, AnOperatorChangeAltersOnlyTheLineThatTheCalculatorWroteLast) {
+    ProfileChanges changes;
+    SavedState{.szCalcTape = lines({"9 x"})}.write(changes);
+    ASSERT_TRUE(tkraall::settings().commit(changes));
+    open();
+    type("9+t-");
+    EXPECT_EQ(tape()->toPlainText(), lines({"9 x", "9 -"})) << "the tape was folded in for the +";
+    type("*");
+    EXPECT_EQ(tape()->toPlainText(), lines({"9 x", "9 x"}));
+
+    press(Qt::Key_R, Qt::ControlModifier);
+    type("-");
+    EXPECT_EQ(tape()->toPlainText(), lines({"9 x", "9 -"})) << "after Recall";
+
+    press(Qt::Key_Tab);
+    type("x");
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Tab);
+    type("+");
+    EXPECT_EQ(tape()->toPlainText(), lines({"9 x", "9 -", "9 +"})) << "after an edit";
 }
 
 TEST_F(CalculatorTest, RecallBringsBackTheLastClosingThoughWorkIsSavedMeanwhile) {
