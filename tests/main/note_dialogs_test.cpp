@@ -55,8 +55,10 @@ TEST_F(NoteDialogsTest, TheListShowsTheChosenNotesAndDropsOneThatHasGone) {
 TEST_F(NoteDialogsTest, SaveAsCreatesAppendsOrReplaces) {
     const QList<NoteWindow*> windows = open({{"Café\n"}, eggs});
     saveAs(windows[0], "note.txt");
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"Cancel", "Café\r\n"}, {"Yes", "Café\r\nEggs\r\nand ham"}, {"No", "Eggs\r\nand ham"}};
+    const std::pair<const char*, QByteArray> cases[] = {{"Cancel", "Café\r\n"},
+                                                        {"Yes", "Café\r\nEggs\r\nand ham"},
+                                                        {"No", "Eggs\r\nand ham"},
+                                                        {"Yes", "Eggs\r\nand ham\r\nEggs\r\nand ham"}};
     for (const auto& [answer, contents] : cases) {
         saveAs(windows[1], "note.txt");
         EXPECT_EQ(rig::answerMessage(answer), "Append contents to existing note file?");
