@@ -12,6 +12,7 @@ NoteAlarms::NoteAlarms(NoteBoard& board) : m_board(board), m_store(tkraall::sett
 
 void NoteAlarms::Alarm_Set(NoteWindow* window) {
     auto* dialog = new AlarmDialog(GuiNow(), window);
+    tkraall::setHelpPanel(dialog, HELP_NOTE);
     connect(dialog, &QDialog::accepted, this,
             [this, window, dialog] { parkUnlessDeclined(window, dialog->minute()); });
     openDialog(dialog);

@@ -141,6 +141,7 @@ void NoteCommands::showList() {
         return;
     }
     m_list = new ShowNoteDialog(m_board, &m_icon);
+    tkraall::setHelpPanel(m_list, HELP_NOTE);
     openDialog(m_list);
 }
 
@@ -164,6 +165,7 @@ void NoteCommands::printNote(NoteWindow* window) {
     }
     auto* dialog =
         new tkraprnt::PrintDialog(window, "Print Note", "PM Tackoras note", tkraprnt::PU_ARBITRARY);
+    tkraall::setHelpPanel(dialog, HELP_NOTE);
     connect(dialog, &tkraprnt::PrintDialog::printRequested, window, [dialog, window] {
         dialog->setDrawing([note = window->note()](tkraprnt::PrintJob& job) {
             job.setFont(note.font);

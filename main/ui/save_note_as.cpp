@@ -12,16 +12,29 @@ namespace {
 
 constexpr auto lastFileKey = "szFileAs";
 
+/// A file that another program wrote may end in the middle of a line.
+bool endsMidLine(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0 || !file.seek(file.size() - 1))
+        return false;
+    return file.read(1) != "\n";
+}
+
 void write(NoteWindow* window, const QString& path, bool isAppended) {
     ProfileChanges changes;
     GuiProfileWriteStrings(changes, mainSection, lastFileKey, path);
     tkraall::remember(changes);
 
     const QByteArray text = exportedText(window->note().text);
-    if (!text.isEmpty()) {
-        tkraall::report(window, isAppended ? appendToFile(path, text, FileAccess::Usual)
-                                           : replaceFile(path, text, FileAccess::Usual));
+    if (text.isEmpty())
+        return;
+    if (!isAppended) {
+        tkraall::report(window, replaceFile(path, text, FileAccess::Usual));
+        return;
     }
+    // The note begins a line of its own, rather than run on from the end of the last one.
+    const QByteArray lineEnd = endsMidLine(path) ? "\r\n" : "";
+    tkraall::report(window, appendToFile(path, lineEnd + text, FileAccess::Usual));
 }
 
 void writeAsTheUserWants(NoteWindow* window, const QString& path) {

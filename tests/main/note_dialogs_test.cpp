@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTextBrowser>
 
 namespace tkramain {
 namespace {
@@ -55,8 +56,10 @@ TEST_F(NoteDialogsTest, TheListShowsTheChosenNotesAndDropsOneThatHasGone) {
 TEST_F(NoteDialogsTest, SaveAsCreatesAppendsOrReplaces) {
     const QList<NoteWindow*> windows = open({{"Café\n"}, eggs});
     saveAs(windows[0], "note.txt");
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"Cancel", "Café\r\n"}, {"Yes", "Café\r\nEggs\r\nand ham"}, {"No", "Eggs\r\nand ham"}};
+    const std::pair<const char*, QByteArray> cases[] = {{"Cancel", "Café\r\n"},
+                                                        {"Yes", "Café\r\nEggs\r\nand ham"},
+                                                        {"No", "Eggs\r\nand ham"},
+                                                        {"Yes", "Eggs\r\nand ham\r\nEggs\r\nand ham"}};
     for (const auto& [answer, contents] : cases) {
         saveAs(windows[1], "note.txt");
         EXPECT_EQ(rig::answerMessage(answer), "Append contents to existing note file?");
@@ -98,6 +101,35 @@ TEST_F(NoteDialogsTest, ANotePrintsInItsFontWithLongLinesWrappedAndOneAtATime) {
     rig::settle();
     press(windows[1], "Ctrl+P");
     rig::waitForWindow("Print Note");
+}
+
+TEST_F(NoteDialogsTest, F1InANoteOrInADialogOfItsShowsTheHelpOnNotes) {
+    const rig::PrintServer server;
+    NoteWindow* window = open({milk}).first();
+    const std::pair<const char*, const char*> places[] = {
+        {nullptr, nullptr},
+        {"Ctrl+T", "Note Alarm"},
+        {"Ctrl+L", "PM Tackoras - Show Note"},
+        {"Ctrl+P", "Print Note"},
+    };
+    for (const auto& [keys, title] : places) {
+        QWidget* dialog = nullptr;
+        if (keys) {
+            press(window, keys);
+            dialog = rig::waitForWindow(title);
+        }
+        QWidget* focus = dialog ? dialog->focusWidget() : &window->editor();
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_F1);
+        QWidget* viewer = rig::waitForWindow("PM Tackoras Help");
+        EXPECT_EQ(rig::child<QTextBrowser>(viewer, "page")->toPlainText().section('\n', 0, 0), "Notes")
+            << title;
+
+        rig::click(viewer, "contents");
+        viewer->close();
+        if (dialog)
+            dialog->close();
+        rig::settle();
+    }
 }
 
 } // namespace
