@@ -49,9 +49,14 @@ protected:
         return rig::waitForWindow("Schedule Frequency");
     }
 
+    /// As it is set: Qt shows a doubled "[*]" as one.
+    static QString captionOf(const _SCHEDULED& item) {
+        return "Schedule Frequency - " + QString(item.szTitle).replace("[*]", "[*][*]");
+    }
+
     QWidget* load(const _SCHEDULED& item) {
         Frequency_Load(&m_owner, store(), item.sID);
-        return rig::waitForWindow("Schedule Frequency - " + item.szTitle);
+        return rig::waitForWindow(captionOf(item));
     }
 
     static QWidget* open(QWidget* editor, const QString& button, const QString& title) {
@@ -159,6 +164,7 @@ TEST_F(ItemEditorTest, OpeningAndSavingChangesNothing) {
     items[0].szProgParm = QString(300, 'p');
     items[0].sFullScreen = items[0].sMinimized = 1;
     items[0].sYear = 1996;
+    items[1].szTitle = "Plan [*] B";
     items[1].sOption = REPEAT_DATE;
     items[1].sDateDate = 20;
     items[2].sOption = REPEAT_WEEKDAY;
@@ -170,11 +176,12 @@ TEST_F(ItemEditorTest, OpeningAndSavingChangesNothing) {
     for (const _SCHEDULED& item : items) {
         const _SCHEDULED stored = put(item);
         QWidget* editor = load(stored);
+        EXPECT_EQ(editor->windowHandle()->title(), "Schedule Frequency - " + item.szTitle);
         EXPECT_EQ(textOf(editor, "year"), QString::number(item.sYear));
         click(open(editor, "editNote", "Reminder"), "ok");
         click(open(editor, "editLaunch", "Launch Program"), "ok");
         QTest::keyClick(child(editor, "day"), Qt::Key_Return);
-        EXPECT_FALSE(rig::findWindow("Schedule Frequency - " + item.szTitle));
+        EXPECT_FALSE(rig::findWindow(captionOf(item)));
         EXPECT_EQ(store().ScheduledItem_Get(stored.sID), stored);
     }
 }
