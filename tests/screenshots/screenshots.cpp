@@ -221,6 +221,8 @@ class Session {
 public:
     explicit Session(const QString& pictures) : m_camera(m_desktop, pictures) {
         m_desktop.run("xsetroot", {"-solid", "#5b7f95"});
+        // As in a folder that ./run has installed into, where the chime's script lies beside the data.
+        QFile::copy(rig::installedFile("playchim.cmd"), m_data.path("playchim.cmd"));
         writeNotes(m_data.path());
         writeItems(m_data.path());
         writeAddresses(m_data.path());
