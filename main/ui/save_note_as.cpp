@@ -13,15 +13,15 @@ namespace {
 constexpr auto lastFileKey = "szFileAs";
 
 void write(NoteWindow* window, const QString& path, bool isAppended) {
-    ProfileChanges changes;
-    GuiProfileWriteStrings(changes, mainSection, lastFileKey, path);
-    tkraall::remember(changes);
-
     const QByteArray text = exportedText(window->note().text);
     if (!text.isEmpty()) {
         tkraall::report(window, isAppended ? appendToFile(path, text, FileAccess::Usual)
                                            : replaceFile(path, text, FileAccess::Usual));
     }
+    // After the file, so that a full disk is told of once, with the name that the user chose.
+    ProfileChanges changes;
+    GuiProfileWriteStrings(changes, mainSection, lastFileKey, path);
+    tkraall::remember(changes);
 }
 
 void writeAsTheUserWants(NoteWindow* window, const QString& path) {
