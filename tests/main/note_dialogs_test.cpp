@@ -101,27 +101,23 @@ TEST_F(NoteDialogsTest, SaveAsThatFailsKeepsTheFileAndTheNoteAndWorksOnceItCan) 
         {"replaced", "Café\r\n", "No", "Eggs\r\nand ham"},
     };
     for (const auto& [name, before, answer, after] : cases) {
-        for (const bool isFull : {true, false}) {
+        for (const rig::WriteFailure failure : rig::writeFailures) {
             QFile::remove(path);
             if (!before.isNull())
                 elsewhere.write("note.txt", before);
             {
-                std::optional<rig::FullDisk> full;
-                std::optional<rig::ReadOnlyFolder> readOnly;
-                if (isFull)
-                    full.emplace();
-                else
-                    readOnly.emplace(elsewhere.path());
+                const rig::FailingWrites failing(failure, elsewhere.path());
                 saveTo(path);
                 if (answer)
                     rig::answerMessage(answer);
                 const QString message = rig::answerMessage();
-                EXPECT_TRUE(message.contains(path)) << name << ": " << message.toStdString();
-                EXPECT_EQ(rig::messages(), QStringList()) << name;
+                EXPECT_TRUE(message.contains(path)) << name << ' ' << failure << ": " << message;
+                EXPECT_EQ(rig::messages(), QStringList()) << name << ' ' << failure;
             }
-            EXPECT_EQ(elsewhere.names(), before.isNull() ? QStringList() : QStringList("note.txt")) << name;
-            EXPECT_EQ(elsewhere.read("note.txt"), before) << name;
-            EXPECT_EQ(window->editor().toPlainText(), eggs.text) << name;
+            EXPECT_EQ(elsewhere.names(), before.isNull() ? QStringList() : QStringList("note.txt"))
+                << name << ' ' << failure;
+            EXPECT_EQ(elsewhere.read("note.txt"), before) << name << ' ' << failure;
+            EXPECT_EQ(window->editor().toPlainText(), eggs.text) << name << ' ' << failure;
         }
         saveTo(path);
         if (answer)

@@ -162,21 +162,16 @@ TEST_F(EvtconvTest, AFullDiskOrAReadOnlyFolderKeepsTheItemsAndTheNextRunConverts
     m_folder.write("tkrapim.DTA", record(2, "Old"));
     const QByteArray before = m_folder.read("tkrapim.ini");
 
-    for (const bool isFull : {true, false}) {
+    for (const rig::WriteFailure failure : rig::writeFailures) {
         {
-            std::optional<rig::FullDisk> full;
-            std::optional<rig::ReadOnlyFolder> readOnly;
-            if (isFull)
-                full.emplace();
-            else
-                readOnly.emplace(m_folder.path());
+            const rig::FailingWrites failing(failure, m_folder.path());
             const ToolRun run = convert();
-            EXPECT_EQ(run.exitCode, 1) << isFull;
+            EXPECT_EQ(run.exitCode, 1) << failure;
             EXPECT_TRUE(run.console.contains("Unable to save " + m_folder.path("tkrapim.ini")))
                 << run.console;
         }
-        EXPECT_EQ(m_folder.read("tkrapim.ini"), before) << isFull;
-        EXPECT_EQ(m_folder.names(), QStringList({"tkrapim.DTA", "tkrapim.ini"})) << isFull;
+        EXPECT_EQ(m_folder.read("tkrapim.ini"), before) << failure;
+        EXPECT_EQ(m_folder.names(), QStringList({"tkrapim.DTA", "tkrapim.ini"})) << failure;
     }
     EXPECT_EQ(convert().exitCode, 0);
     EXPECT_EQ(titles(), QStringList({"1 Mine", "2 Old"}));

@@ -91,21 +91,16 @@ TEST_F(TkraobjTest, AFullDiskOrAReadOnlyFolderLeavesTheOldEntryUntilThereIsRoom)
     ASSERT_TRUE(QDir(m_home.path()).mkpath("Desktop"));
     m_home.write("Desktop/pmtackoras.desktop", mine);
 
-    for (const bool isFull : {true, false}) {
-        std::optional<rig::FullDisk> full;
-        std::optional<rig::ReadOnlyFolder> readOnly;
-        if (isFull)
-            full.emplace();
-        else
-            readOnly.emplace(m_home.path("Desktop"));
+    for (const rig::WriteFailure failure : rig::writeFailures) {
+        const rig::FailingWrites failing(failure, m_home.path("Desktop"));
         const ToolRun run = choose("1");
-        EXPECT_EQ(run.exitCode, 1) << isFull;
+        EXPECT_EQ(run.exitCode, 1) << failure;
         EXPECT_TRUE(run.output.endsWith("ERROR: unable to create program object.")) << run.output;
-        EXPECT_EQ(m_home.read("Desktop/pmtackoras.desktop"), mine) << isFull;
+        EXPECT_EQ(m_home.read("Desktop/pmtackoras.desktop"), mine) << failure;
         EXPECT_EQ(
             QDir(m_home.path("Desktop")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
             QStringList("pmtackoras.desktop"))
-            << isFull;
+            << failure;
     }
     EXPECT_EQ(choose("1").exitCode, 0);
     EXPECT_TRUE(m_home.read("Desktop/pmtackoras.desktop").contains("Name=PM Tackoras\n"));
