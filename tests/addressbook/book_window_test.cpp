@@ -185,12 +185,14 @@ TEST_F(BookWindowTest, ANewAddressIsTypedInFieldByFieldAndSurvivesAFailedSave) {
         QTest::keyClicks(entry()->focusWidget(), text);
         QTest::keyClick(entry()->focusWidget(), Qt::Key_Tab);
     }
-    {
-        const rig::FullDisk full;
+    for (const rig::WriteFailure failure : rig::writeFailures) {
+        const rig::FailingWrites failing(failure, m_folder.path());
         rig::click(entry(), "add");
-        rig::answerMessage();
+        EXPECT_TRUE(rig::answerMessage().startsWith("Error writing address.")) << failure;
+        EXPECT_EQ(rig::messages(), QStringList()) << failure;
     }
     EXPECT_THAT(column(), IsEmpty());
+    EXPECT_THAT(onDisk(), IsEmpty());
     rig::click(entry(), "add");
 
     EXPECT_THAT(onDisk(),

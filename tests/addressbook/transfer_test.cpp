@@ -159,14 +159,15 @@ TEST_F(TransferTest, AnExistingFileIsReplacedOnlyAfterYesAndOnlyWhole) {
     chooseFile("book.csv");
     rig::click(m_dialog, "export");
     rig::answerMessage("No");
-    {
-        const rig::FullDisk full(10);
+    for (const rig::WriteFailure failure : rig::writeFailures) {
+        const rig::FailingWrites failing(failure, m_folder.path(), 10);
         rig::click(m_dialog, "export");
         rig::answerMessage("Yes");
-        EXPECT_TRUE(rig::answerMessage().contains("book.csv"));
+        EXPECT_TRUE(rig::answerMessage().contains("book.csv")) << failure;
         waitUntilIdle();
+        EXPECT_EQ(rig::messages(), QStringList()) << failure;
+        EXPECT_EQ(m_folder.read("book.csv"), "precious") << failure;
     }
-    EXPECT_EQ(m_folder.read("book.csv"), "precious");
 
     rig::click(m_dialog, "export");
     rig::answerMessage("Yes");

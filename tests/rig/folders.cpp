@@ -53,9 +53,9 @@ std::ostream& operator<<(std::ostream& stream, WriteFailure failure) {
     return stream << (failure == WriteFailure::FullDisk ? "on a full disk" : "in a read-only folder");
 }
 
-FailingWrites::FailingWrites(WriteFailure failure, const QString& folder) {
+FailingWrites::FailingWrites(WriteFailure failure, const QString& folder, rlim_t room) {
     if (failure == WriteFailure::FullDisk)
-        m_fullDisk.emplace();
+        m_fullDisk.emplace(room);
     else
         m_readOnly.emplace(folder);
 }

@@ -58,10 +58,11 @@ inline constexpr std::array<WriteFailure, 2> writeFailures = {WriteFailure::Full
                                                               WriteFailure::ReadOnlyFolder};
 std::ostream& operator<<(std::ostream& stream, WriteFailure failure);
 
-/// While it lives, saves in `folder` fail in that way. A full disk fails them everywhere else too.
+/// While it lives, saves in `folder` fail in that way. A full disk fails them everywhere else too, beyond the
+/// first `room` bytes of a file.
 class FailingWrites {
 public:
-    FailingWrites(WriteFailure failure, const QString& folder);
+    FailingWrites(WriteFailure failure, const QString& folder, rlim_t room = 0);
     Q_DISABLE_COPY_MOVE(FailingWrites)
 
 private:

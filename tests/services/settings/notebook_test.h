@@ -4,6 +4,7 @@
 #include "tests/rig/services_test.h"
 
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace tkraall {
