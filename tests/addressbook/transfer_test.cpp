@@ -238,6 +238,26 @@ TEST_F(TransferTest, AnImportThatRunsOutOfRoomCanSkipStopAndGoOn) {
     EXPECT_EQ(contacts[room].address.lastName, "501");
 }
 
+TEST_F(TransferTest, AnImportIntoAReadOnlyFolderStoresNothingAndCanBeRunAgain) {
+    prepareImportOf(3);
+    const QStringList assigned = importFieldTexts();
+    {
+        const rig::ReadOnlyFolder readOnly(m_folder.path());
+        rig::click(m_dialog, "import");
+        const QString message = rig::answerMessage("No");
+        EXPECT_TRUE(message.startsWith("Error writing record. Continue import?")) << message;
+        EXPECT_TRUE(message.contains("Permission denied")) << message;
+        waitUntilIdle();
+        EXPECT_THAT(rig::messages(), IsEmpty());
+    }
+    EXPECT_THAT(onDisk(), IsEmpty());
+    EXPECT_EQ(importFieldTexts(), assigned);
+
+    run("import");
+    EXPECT_EQ(status(), "3 of 3 addresses displayed.");
+    EXPECT_EQ(onDisk().size(), 3);
+}
+
 TEST_F(TransferTest, ExitDuringAnImportLeavesWholeAddresses) {
     prepareImportOf(3000);
     QObject::connect(&store(), &AddressStore::changed, m_dialog,
