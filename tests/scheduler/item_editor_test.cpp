@@ -222,19 +222,27 @@ TEST_F(ItemEditorTest, AnItemThatGoesMeanwhileComesBackWithoutHarmToTheNextOfIts
 }
 
 TEST_F(ItemEditorTest, AFailedSaveKeepsAllThatWasEntered) {
-    QWidget* editor = load(put(dentist()));
-    {
-        const rig::FullDisk full;
-        QWidget* reminder = open(editor, "editNote", "Reminder");
-        enter(reminder, "note", "Bring money");
-        click(reminder, "ok");
-        EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("tkraall.ini"));
+    const _SCHEDULED item = put(dentist());
+    const std::pair<rig::WriteFailure, QString> steps[] = {{rig::WriteFailure::FullDisk, "Bring money"},
+                                                           {rig::WriteFailure::ReadOnlyFolder, "Bring cash"}};
+    for (const auto& [failure, note] : steps) {
+        QWidget* editor = load(item);
+        const QByteArray before = m_folder.read("tkrapim.ini");
+        {
+            const rig::FailingWrites failing(failure, m_folder.path());
+            QWidget* reminder = open(editor, "editNote", "Reminder");
+            enter(reminder, "note", note);
+            click(reminder, "ok");
+            EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("tkraall.ini")) << failure;
+            click(editor, "ok");
+            EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("tkrapim.ini")) << failure;
+            EXPECT_EQ(rig::messages(), QStringList()) << failure;
+        }
+        EXPECT_EQ(m_folder.read("tkrapim.ini"), before) << failure;
+        ASSERT_TRUE(rig::findWindow("Schedule Frequency - Dentist")) << failure;
         click(editor, "ok");
-        EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("tkrapim.ini"));
+        EXPECT_EQ(store().ScheduledItem_Get(item.sID).szProgNote, note) << failure;
     }
-    ASSERT_TRUE(rig::findWindow("Schedule Frequency - Dentist"));
-    click(editor, "ok");
-    EXPECT_EQ(store().ScheduledItem_Get(1).szProgNote, "Bring money");
 }
 
 TEST_F(ItemEditorTest, OffersToAddATypeThatIsGone) {
