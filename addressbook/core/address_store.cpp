@@ -89,9 +89,13 @@ Status AddressStore::readContacts(const QList<_ADDRESSES>& addresses, QList<Cont
 Status AddressStore::Address_Put(const _ADDRESSES& address) {
     if (Status opened = OpenDataFile(); !opened)
         return opened;
-    if (Address_Get(address.recordNumber).valid != 1)
+    const _ADDRESSES stored = Address_Get(address.recordNumber);
+    if (stored.valid != 1)
         return Status::cannotWrite(m_dataPath, "The address is no longer in the book").headed(writeFailure);
-    return write({address}).headed(writeFailure);
+    // A copy that was taken before an edit names the section that the edit replaced.
+    _ADDRESSES record = address;
+    record.pINI = stored.pINI;
+    return write({record}).headed(writeFailure);
 }
 
 Status AddressStore::Address_Put(Contact& contact) {
@@ -155,15 +159,13 @@ Status AddressStore::findFreeSections(std::optional<SectionNames>& names) const 
     return status;
 }
 
-/// Gives a slot and a section to those that lack one.
+/// Gives a new section to each, and a slot to those that lack one.
 Status AddressStore::place(std::span<Contact> contacts) const {
     std::optional<SectionNames> names;
     qsizetype slot = 0;
     for (Contact& contact : contacts) {
         _ADDRESSES& address = contact.address;
         const bool isNew = address.recordNumber < 0;
-        if (!isNew && hasOwnSection(address))
-            continue;
         if (Status found = names ? Status() : findFreeSections(names); !found)
             return found;
         while (isNew && slot < m_records.size() && m_records[slot].valid != 0)
@@ -186,18 +188,13 @@ Status AddressStore::store(std::span<Contact> contacts) {
     QList<_ADDRESSES> records;
     ProfileChanges sections;
     ProfileChanges undo;
+    QStringList replaced;
     for (const auto& [address, texts] : contacts) {
         records += address;
         writeTexts(sections, address.pINI, texts);
-        if (const _ADDRESSES before = Address_Get(address.recordNumber);
-            before.valid != 0 && before.pINI == address.pINI) {
-            AddressTexts oldTexts;
-            if (Status read = readTextsOf(before, oldTexts); !read)
-                return read;
-            writeTexts(undo, address.pINI, oldTexts);
-        } else {
-            GuiProfileDeleteApp(undo, address.pINI);
-        }
+        GuiProfileDeleteApp(undo, address.pINI);
+        if (const _ADDRESSES before = Address_Get(address.recordNumber); before.valid != 0)
+            replaced += before.pINI;
     }
 
     bool sectionsWritten = false;
@@ -208,7 +205,24 @@ Status AddressStore::store(std::span<Contact> contacts) {
     });
     if (!written && sectionsWritten)
         std::ignore = m_profile->commit(undo); // the first failure is the one to tell of
+    if (written)
+        forgetSections(replaced);
     return written.headed(writeFailure);
+}
+
+/// Removes those of the sections that no record names any longer. One that stays is only a section that
+/// nobody reads, such as a crash can leave, so a failure here is not the user's concern.
+void AddressStore::forgetSections(const QStringList& names) {
+    ProfileChanges changes;
+    for (const QString& name : names) {
+        const auto namesIt = [&name](const _ADDRESSES& record) {
+            return record.valid != 0 && record.pINI == name;
+        };
+        if (!name.isEmpty() && std::ranges::none_of(m_records, namesIt))
+            GuiProfileDeleteApp(changes, name);
+    }
+    if (!changes.empty())
+        std::ignore = m_profile->commit(changes);
 }
 
 /// The whole file is replaced, since a record that is written in place can be torn by a crash or a full disk.

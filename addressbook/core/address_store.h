@@ -15,6 +15,11 @@ namespace tkrabook {
 /// disk when its call returns, or has not happened at all; a crash can leave a section that no record names,
 /// but never a record without its section. It tells the user nothing.
 ///
+/// The texts of an address that is stored go to a fresh section, which the record comes to name in the same
+/// step as its other fields, when tkraadd.dat is replaced; the section it had is removed afterwards. So after
+/// a crash an edited address is as it was or as it was meant to be, never its record of one and its texts of
+/// the other.
+///
 /// For the main thread: a worker is given copies. Whatever returns a Status opens the store if need be.
 class AddressStore : public QObject {
     Q_OBJECT
@@ -36,7 +41,8 @@ public:
     /// The addresses with their texts, in the same order. One query serves them all.
     Status readContacts(const QList<_ADDRESSES>& addresses, QList<Contact>& contacts);
 
-    /// Rewrites the record of a stored address, and leaves its texts alone.
+    /// Rewrites the record of a stored address, and leaves its texts alone: it keeps the section that the
+    /// stored record names.
     Status Address_Put(const _ADDRESSES& address);
     /// Stores a record and its texts. A new address is given the first free slot and section, and on success
     /// `contact` has their number and name.
@@ -59,6 +65,7 @@ private:
     bool hasOwnSection(const _ADDRESSES& address) const;
     Status place(std::span<Contact> contacts) const;
     Status store(std::span<Contact> contacts);
+    void forgetSections(const QStringList& names);
     Status write(const QList<_ADDRESSES>& records, const std::function<Status()>& writeSections = {});
 
     QString m_dataPath;

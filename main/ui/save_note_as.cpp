@@ -21,20 +21,17 @@ bool endsMidLine(const QString& path) {
 }
 
 void write(NoteWindow* window, const QString& path, bool isAppended) {
+    const QByteArray text = exportedText(window->note().text);
+    if (!text.isEmpty()) {
+        // An appended note begins a line of its own, rather than run on from the end of the last one.
+        const QByteArray lineEnd = isAppended && endsMidLine(path) ? "\r\n" : "";
+        tkraall::report(window, isAppended ? appendToFile(path, lineEnd + text, FileAccess::Usual)
+                                           : replaceFile(path, text, FileAccess::Usual));
+    }
+    // After the file, so that a full disk is told of once, with the name that the user chose.
     ProfileChanges changes;
     GuiProfileWriteStrings(changes, mainSection, lastFileKey, path);
     tkraall::remember(changes);
-
-    const QByteArray text = exportedText(window->note().text);
-    if (text.isEmpty())
-        return;
-    if (!isAppended) {
-        tkraall::report(window, replaceFile(path, text, FileAccess::Usual));
-        return;
-    }
-    // The note begins a line of its own, rather than run on from the end of the last one.
-    const QByteArray lineEnd = endsMidLine(path) ? "\r\n" : "";
-    tkraall::report(window, appendToFile(path, lineEnd + text, FileAccess::Usual));
 }
 
 void writeAsTheUserWants(NoteWindow* window, const QString& path) {

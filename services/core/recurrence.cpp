@@ -192,7 +192,7 @@ GuiDateTime firstAllowedOccurrenceFrom(const _SCHEDULED& item, GuiDateTime momen
 }
 
 GuiDateTime firstDayFrom(const _SCHEDULED& item, GuiDateTime day) {
-    return advance(wholeDayRule(item), midnightOf(storedOccurrence(item)), midnightOf(day));
+    return midnightOf(firstOccurrenceFrom(item, midnightOf(day)));
 }
 
 } // namespace recurrence

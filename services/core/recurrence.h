@@ -42,8 +42,8 @@ GuiDateTime firstOccurrenceFrom(const _SCHEDULED& item, GuiDateTime moment);
 /// The same, passing over the weekdays that are not allowed.
 GuiDateTime firstAllowedOccurrenceFrom(const _SCHEDULED& item, GuiDateTime moment);
 
-/// For the views: 0:00 of the first day, not before that of `day`, that a walk with Frequency_Update()
-/// from the stored occurrence reaches. Frequency_Update() can go on from the result.
+/// For the views: 0:00 of the first day, not before that of `day`, on which an occurrence falls. Unlike a
+/// walk with Frequency_Update(), it follows an interval such as 2 days and 12 hours from day to day.
 GuiDateTime firstDayFrom(const _SCHEDULED& item, GuiDateTime day);
 
 } // namespace recurrence

@@ -128,6 +128,22 @@ TEST_F(AddressStoreTest, ADamagedProfileIsKeptAndTheRecordsAreStillUsed) {
     EXPECT_EQ(store().addresses().size(), 1);
 }
 
+TEST_F(AddressStoreTest, AnEditMovesTheTextsAndACopyFromBeforeItKeepsThem) {
+    const _ADDRESSES before = add({.lastName = "Ames"}, {"Old street"});
+    Contact edited{before, {"New street"}};
+    ASSERT_TRUE(store().Address_Put(edited));
+    EXPECT_NE(edited.address.pINI, before.pINI);
+    EXPECT_THAT(GuiProfileListApps(profile()), ElementsAre(edited.address.pINI));
+
+    // Such as the call statistics of a dialog that was opened before the edit.
+    _ADDRESSES called = before;
+    called.home.total = {0, 5, 0};
+    ASSERT_TRUE(store().Address_Put(called));
+    ASSERT_EQ(onDisk().size(), 1);
+    EXPECT_EQ(onDisk()[0].texts.szAddress, "New street");
+    EXPECT_EQ(onDisk()[0].address.home.total, called.home.total);
+}
+
 /// Adds addresses whose notes repeat their name, and writes a byte to the pipe for each that was saved.
 [[noreturn]] void saveUntilKilled(const QString& folder, int pipe) {
     AddressStore store(folder);

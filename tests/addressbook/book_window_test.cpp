@@ -185,12 +185,14 @@ TEST_F(BookWindowTest, ANewAddressIsTypedInFieldByFieldAndSurvivesAFailedSave) {
         QTest::keyClicks(entry()->focusWidget(), text);
         QTest::keyClick(entry()->focusWidget(), Qt::Key_Tab);
     }
-    {
-        const rig::FullDisk full;
+    for (const rig::WriteFailure failure : rig::writeFailures) {
+        const rig::FailingWrites failing(failure, m_folder.path());
         rig::click(entry(), "add");
-        rig::answerMessage();
+        EXPECT_TRUE(rig::answerMessage().startsWith("Error writing address.")) << failure;
+        EXPECT_EQ(rig::messages(), QStringList()) << failure;
     }
     EXPECT_THAT(column(), IsEmpty());
+    EXPECT_THAT(onDisk(), IsEmpty());
     rig::click(entry(), "add");
 
     EXPECT_THAT(onDisk(),
@@ -220,7 +222,10 @@ TEST_F(BookWindowTest, AnEditChangesOnlyWhatWasEdited) {
     QTest::keyClicks(field("lastName"), "Young");
     rig::click(entry(), "add");
     contact.address.lastName = "Young";
+    // The texts move to a fresh section with each edit, so that a crash cannot tear record and texts apart.
+    contact.address.pINI = store().Address_Get(0).pINI;
     EXPECT_THAT(onDisk(), ElementsAre(contact));
+    EXPECT_THAT(GuiProfileListApps(Profile(m_folder.path("tkraadd.ini"))), ElementsAre(contact.address.pINI));
     EXPECT_THAT(column(), ElementsAre("Young"));
 }
 

@@ -121,6 +121,29 @@ TEST_F(OldFileTest, AnAddressThatWasSkippedKeepsTheFileAsABackup) {
     EXPECT_THAT(oldFiles(), ElementsAre("tkrabook.bak"));
 }
 
+TEST_F(OldFileTest, InAReadOnlyFolderTheFileStaysUntilItCanBeConverted) {
+    const QByteArray bytes = oldNumber(2) + oldRecord({"Ames"}) + oldRecord({"Bell"});
+    m_folder.write("tkrabook.dat", bytes);
+    {
+        const rig::ReadOnlyFolder readOnly(m_folder.path());
+        Dialer_Start();
+        const QString message = rig::answerMessage("No");
+        EXPECT_TRUE(message.startsWith("Error migrating old address. Continue?")) << message;
+        EXPECT_TRUE(message.contains("tkraadd.dat")) << message;
+        waitForTheEnd();
+        EXPECT_THAT(rig::messages(), IsEmpty());
+    }
+    EXPECT_EQ(status(), "0 of 0 addresses displayed.");
+    EXPECT_EQ(m_folder.read("tkrabook.dat"), bytes);
+    EXPECT_THAT(oldFiles(), ElementsAre("tkrabook.dat"));
+
+    tkrabook_shutdown();
+    Dialer_Start();
+    waitForTheEnd();
+    EXPECT_EQ(status(), "2 of 2 addresses displayed.");
+    EXPECT_THAT(oldFiles(), IsEmpty());
+}
+
 TEST(OldAddressFile, NoBeginningOfAFileIsSoundOrMakesUpAnAddress) {
     const QByteArray record = oldRecord({"Ames", "Al"});
     const QByteArray bytes = oldNumber(2) + record + record;

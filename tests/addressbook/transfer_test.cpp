@@ -162,14 +162,15 @@ TEST_F(TransferTest, AnExistingFileIsReplacedOnlyAfterYesAndOnlyWhole) {
     chooseFile("book.csv");
     rig::click(m_dialog, "export");
     rig::answerMessage("No");
-    {
-        const rig::FullDisk full(10);
+    for (const rig::WriteFailure failure : rig::writeFailures) {
+        const rig::FailingWrites failing(failure, m_folder.path(), 10);
         rig::click(m_dialog, "export");
         rig::answerMessage("Yes");
-        EXPECT_TRUE(rig::answerMessage().contains("book.csv"));
+        EXPECT_TRUE(rig::answerMessage().contains("book.csv")) << failure;
         waitUntilIdle();
+        EXPECT_EQ(rig::messages(), QStringList()) << failure;
+        EXPECT_EQ(m_folder.read("book.csv"), "precious") << failure;
     }
-    EXPECT_EQ(m_folder.read("book.csv"), "precious");
 
     rig::click(m_dialog, "export");
     rig::answerMessage("Yes");
@@ -238,6 +239,26 @@ TEST_F(TransferTest, AnImportThatRunsOutOfRoomCanSkipStopAndGoOn) {
     const QList<Contact> contacts = onDisk();
     ASSERT_EQ(contacts.size(), 599);
     EXPECT_EQ(contacts[room].address.lastName, "501");
+}
+
+TEST_F(TransferTest, AnImportIntoAReadOnlyFolderStoresNothingAndCanBeRunAgain) {
+    prepareImportOf(3);
+    const QStringList assigned = importFieldTexts();
+    {
+        const rig::ReadOnlyFolder readOnly(m_folder.path());
+        rig::click(m_dialog, "import");
+        const QString message = rig::answerMessage("No");
+        EXPECT_TRUE(message.startsWith("Error writing record. Continue import?")) << message;
+        EXPECT_TRUE(message.contains("Permission denied")) << message;
+        waitUntilIdle();
+        EXPECT_THAT(rig::messages(), IsEmpty());
+    }
+    EXPECT_THAT(onDisk(), IsEmpty());
+    EXPECT_EQ(importFieldTexts(), assigned);
+
+    run("import");
+    EXPECT_EQ(status(), "3 of 3 addresses displayed.");
+    EXPECT_EQ(onDisk().size(), 3);
 }
 
 TEST_F(TransferTest, ExitDuringAnImportLeavesWholeAddresses) {

@@ -181,24 +181,39 @@ TEST_F(CalculatorTest, RecallBringsBackTheLastClosingThoughWorkIsSavedMeanwhile)
     EXPECT_EQ(tape()->toPlainText(), lines({"6 ÷"}));
 }
 
-TEST_F(CalculatorTest, KeepsItsStateEvenWhileTheDiskIsFull) {
+TEST_F(CalculatorTest, KeepsItsStateEvenWhileItCannotBeSaved) {
     open();
     type("7.25");
     rig::click(m_window, "Memory plus");
-    type("f1250+");
-    {
-        const rig::FullDisk full;
-        switchOff();
-        EXPECT_TRUE(rig::answerMessage().contains("tkraall.ini"));
+    // Each failure meets work that has not been saved yet.
+    const std::tuple<rig::WriteFailure, const char*, const char*> steps[] = {
+        {rig::WriteFailure::FullDisk, "f1250+", "12.50"},
+        {rig::WriteFailure::ReadOnlyFolder, "2125+", "21.25"},
+    };
+    for (const auto& [failure, keys, amount] : steps) {
+        if (!rig::findWindow("Calculator"))
+            open();
+        type(keys);
+        const QByteArray before = m_folder.read("tkraall.ini");
+        {
+            const rig::FailingWrites failing(failure, m_folder.path());
+            switchOff();
+            EXPECT_TRUE(rig::answerMessage().contains("tkraall.ini")) << failure;
+            open();
+            EXPECT_EQ(shown(), amount) << failure;
+            switchOff();
+            EXPECT_EQ(m_folder.read("tkraall.ini"), before) << failure;
+        }
         open();
-        EXPECT_EQ(shown(), "12.50");
         switchOff();
+        EXPECT_EQ(rig::messages(), QStringList()) << failure;
+        EXPECT_NE(m_folder.read("tkraall.ini"), before) << failure;
     }
     tkracalc_shutdown();
     stop();
     start();
     open();
-    EXPECT_EQ(shown(), "12.50");
+    EXPECT_EQ(shown(), "21.25");
     EXPECT_EQ(rig::child<QPushButton>(m_window, "Decimal")->text(), "00");
     type("m");
     EXPECT_EQ(shown(), "7.25");

@@ -80,6 +80,56 @@ TEST_F(NoteDialogsTest, SaveAsCreatesAppendsOrReplaces) {
     EXPECT_EQ(szFileAs, m_folder.path("empty.txt"));
 }
 
+TEST_F(NoteDialogsTest, SaveAsThatFailsKeepsTheFileAndTheNoteAndWorksOnceItCan) {
+    const rig::TempFolder elsewhere;
+    const QList<NoteWindow*> windows = open({eggs});
+    NoteWindow* window = windows[0];
+    const QString path = elsewhere.path("note.txt");
+    const auto saveTo = [window](const QString& path) {
+        press(window, "Ctrl+S");
+        auto* field = rig::child<QLineEdit>(rig::waitForWindow("Save Note As..."), "fileNameEdit");
+        field->setText(path);
+        QTest::keyClick(field, Qt::Key_Return);
+        rig::settle();
+    };
+    struct Case {
+        const char* name;
+        QByteArray before; ///< none: no file
+        const char* answer;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        {"a new file", {}, nullptr, "Eggs\r\nand ham"},
+        {"appended", "Café\r\n", "Yes", "Café\r\nEggs\r\nand ham"},
+        {"replaced", "Café\r\n", "No", "Eggs\r\nand ham"},
+    };
+    for (const auto& [name, before, answer, after] : cases) {
+        for (const rig::WriteFailure failure : rig::writeFailures) {
+            QFile::remove(path);
+            if (!before.isNull())
+                elsewhere.write("note.txt", before);
+            {
+                const rig::FailingWrites failing(failure, elsewhere.path());
+                saveTo(path);
+                if (answer)
+                    rig::answerMessage(answer);
+                const QString message = rig::answerMessage();
+                EXPECT_TRUE(message.contains(path)) << name << ' ' << failure << ": " << message;
+                EXPECT_EQ(rig::messages(), QStringList()) << name << ' ' << failure;
+            }
+            EXPECT_EQ(elsewhere.names(), before.isNull() ? QStringList() : QStringList("note.txt"))
+                << name << ' ' << failure;
+            EXPECT_EQ(elsewhere.read("note.txt"), before) << name << ' ' << failure;
+            EXPECT_EQ(window->editor().toPlainText(), eggs.text) << name << ' ' << failure;
+        }
+        saveTo(path);
+        if (answer)
+            rig::answerMessage(answer);
+        EXPECT_EQ(rig::messages(), QStringList()) << name;
+        EXPECT_EQ(elsewhere.read("note.txt"), after) << name;
+    }
+}
+
 TEST_F(NoteDialogsTest, ANotePrintsInItsFontWithLongLinesWrappedAndOneAtATime) {
     const rig::PrintServer server;
     Note note = eggs;

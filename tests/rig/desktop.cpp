@@ -14,7 +14,7 @@ QStringList moveTo(QPoint point) {
 
 /// xdotool takes a POSIX expression, in which QRegularExpression::escape() would escape too much.
 QString exactly(QString text) {
-    return '^' + text.replace(QRegularExpression(R"([\\^$.|?*+()\[\]{}])"), R"(\\0)") + '$';
+    return '^' + text.replace(QRegularExpression(R"(([\\^$.|?*+()\[\]{}]))"), R"(\\1)") + '$';
 }
 
 } // namespace

@@ -49,4 +49,15 @@ FullDisk::~FullDisk() {
     ::setrlimit(RLIMIT_FSIZE, &m_before);
 }
 
+std::ostream& operator<<(std::ostream& stream, WriteFailure failure) {
+    return stream << (failure == WriteFailure::FullDisk ? "on a full disk" : "in a read-only folder");
+}
+
+FailingWrites::FailingWrites(WriteFailure failure, const QString& folder, rlim_t room) {
+    if (failure == WriteFailure::FullDisk)
+        m_fullDisk.emplace(room);
+    else
+        m_readOnly.emplace(folder);
+}
+
 } // namespace rig

@@ -6,6 +6,10 @@
 
 #include <sys/resource.h>
 
+#include <array>
+#include <optional>
+#include <ostream>
+
 namespace rig {
 
 /// A folder that goes with all that is in it.
@@ -46,6 +50,24 @@ public:
 
 private:
     rlimit m_before{};
+};
+
+/// The two ways in which every save is tried to fail: there is no room, or no right to write.
+enum class WriteFailure { FullDisk, ReadOnlyFolder };
+inline constexpr std::array<WriteFailure, 2> writeFailures = {WriteFailure::FullDisk,
+                                                              WriteFailure::ReadOnlyFolder};
+std::ostream& operator<<(std::ostream& stream, WriteFailure failure);
+
+/// While it lives, saves in `folder` fail in that way. A full disk fails them everywhere else too, beyond the
+/// first `room` bytes of a file.
+class FailingWrites {
+public:
+    FailingWrites(WriteFailure failure, const QString& folder, rlim_t room = 0);
+    Q_DISABLE_COPY_MOVE(FailingWrites)
+
+private:
+    std::optional<FullDisk> m_fullDisk;
+    std::optional<ReadOnlyFolder> m_readOnly;
 };
 
 } // namespace rig

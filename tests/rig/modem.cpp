@@ -2,6 +2,9 @@
 
 #include "tests/rig/wait.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>

@@ -49,9 +49,14 @@ protected:
         return rig::waitForWindow("Schedule Frequency");
     }
 
+    /// As it is set: Qt shows a doubled "[*]" as one.
+    static QString captionOf(const _SCHEDULED& item) {
+        return "Schedule Frequency - " + QString(item.szTitle).replace("[*]", "[*][*]");
+    }
+
     QWidget* load(const _SCHEDULED& item) {
         Frequency_Load(&m_owner, store(), item.sID);
-        return rig::waitForWindow("Schedule Frequency - " + item.szTitle);
+        return rig::waitForWindow(captionOf(item));
     }
 
     static QWidget* open(QWidget* editor, const QString& button, const QString& title) {
@@ -159,6 +164,7 @@ TEST_F(ItemEditorTest, OpeningAndSavingChangesNothing) {
     items[0].szProgParm = QString(300, 'p');
     items[0].sFullScreen = items[0].sMinimized = 1;
     items[0].sYear = 1996;
+    items[1].szTitle = "Plan [*] B";
     items[1].sOption = REPEAT_DATE;
     items[1].sDateDate = 20;
     items[2].sOption = REPEAT_WEEKDAY;
@@ -170,11 +176,12 @@ TEST_F(ItemEditorTest, OpeningAndSavingChangesNothing) {
     for (const _SCHEDULED& item : items) {
         const _SCHEDULED stored = put(item);
         QWidget* editor = load(stored);
+        EXPECT_EQ(editor->windowHandle()->title(), "Schedule Frequency - " + item.szTitle);
         EXPECT_EQ(textOf(editor, "year"), QString::number(item.sYear));
         click(open(editor, "editNote", "Reminder"), "ok");
         click(open(editor, "editLaunch", "Launch Program"), "ok");
         QTest::keyClick(child(editor, "day"), Qt::Key_Return);
-        EXPECT_FALSE(rig::findWindow("Schedule Frequency - " + item.szTitle));
+        EXPECT_FALSE(rig::findWindow(captionOf(item)));
         EXPECT_EQ(store().ScheduledItem_Get(stored.sID), stored);
     }
 }
@@ -215,19 +222,27 @@ TEST_F(ItemEditorTest, AnItemThatGoesMeanwhileComesBackWithoutHarmToTheNextOfIts
 }
 
 TEST_F(ItemEditorTest, AFailedSaveKeepsAllThatWasEntered) {
-    QWidget* editor = load(put(dentist()));
-    {
-        const rig::FullDisk full;
-        QWidget* reminder = open(editor, "editNote", "Reminder");
-        enter(reminder, "note", "Bring money");
-        click(reminder, "ok");
-        EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("tkraall.ini"));
+    const _SCHEDULED item = put(dentist());
+    const std::pair<rig::WriteFailure, QString> steps[] = {{rig::WriteFailure::FullDisk, "Bring money"},
+                                                           {rig::WriteFailure::ReadOnlyFolder, "Bring cash"}};
+    for (const auto& [failure, note] : steps) {
+        QWidget* editor = load(item);
+        const QByteArray before = m_folder.read("tkrapim.ini");
+        {
+            const rig::FailingWrites failing(failure, m_folder.path());
+            QWidget* reminder = open(editor, "editNote", "Reminder");
+            enter(reminder, "note", note);
+            click(reminder, "ok");
+            EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("tkraall.ini")) << failure;
+            click(editor, "ok");
+            EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("tkrapim.ini")) << failure;
+            EXPECT_EQ(rig::messages(), QStringList()) << failure;
+        }
+        EXPECT_EQ(m_folder.read("tkrapim.ini"), before) << failure;
+        ASSERT_TRUE(rig::findWindow("Schedule Frequency - Dentist")) << failure;
         click(editor, "ok");
-        EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("tkrapim.ini"));
+        EXPECT_EQ(store().ScheduledItem_Get(item.sID).szProgNote, note) << failure;
     }
-    ASSERT_TRUE(rig::findWindow("Schedule Frequency - Dentist"));
-    click(editor, "ok");
-    EXPECT_EQ(store().ScheduledItem_Get(1).szProgNote, "Bring money");
 }
 
 TEST_F(ItemEditorTest, OffersToAddATypeThatIsGone) {

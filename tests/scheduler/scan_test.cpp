@@ -167,6 +167,25 @@ TEST_F(ScanTest, WhenNothingCanBeWrittenEverythingStillHappensOnceAndIsSavedLate
     EXPECT_EQ(rows(), QStringList{"Dentist\nExpire: 27 min(s)."});
 }
 
+TEST_F(ScanTest, OnAFullDiskTheLogStaysWholeAndTheNextLineGoesInOnceThereIsRoom) {
+    const QByteArray earlier = "05/03/24 09:00 - Earlier\n";
+    m_folder.write("pmevent.log", earlier);
+    add(reminder("Dentist", at("2024-03-05 10:00")));
+    add(reminder("Haircut", at("2024-03-05 10:01")));
+    {
+        // Room for a few bytes of the next line, which must not stay.
+        const rig::FullDisk full(earlier.size() + 5);
+        scan("2024-03-05 10:00");
+        EXPECT_THAT(rig::answerMessage().toStdString(), testing::HasSubstr("tkrapim.ini"));
+        EXPECT_EQ(rig::messages(), QStringList{});
+        EXPECT_EQ(m_folder.read("pmevent.log"), earlier);
+    }
+    scan("2024-03-05 10:01");
+    EXPECT_EQ(m_folder.read("pmevent.log"), earlier + "05/03/24 10:01 - Haircut\n");
+    EXPECT_EQ(rig::messages(), QStringList{});
+    EXPECT_EQ(rows(), QStringList({"Dentist\nExpire: 29 min(s).", "Haircut\nExpire: 30 min(s)."}));
+}
+
 TEST_F(ScanTest, AFullLogReplacesTheOldOneAndTheSettingsCountAtOnce) {
     set(tkraall::LogSettings{.bLogToFile = true, .lMaxFileSize = 1024});
     m_folder.write("pmevent.old", "older");

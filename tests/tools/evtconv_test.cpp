@@ -155,5 +155,27 @@ TEST_F(EvtconvTest, AFailureIsNeverComplete) {
     EXPECT_EQ(titles(), QStringList{"1 Whole"});
 }
 
+TEST_F(EvtconvTest, AFullDiskOrAReadOnlyFolderKeepsTheItemsAndTheNextRunConverts) {
+    ProfileChanges changes;
+    tkraall::writeItem(changes, {.sID = 1, .szTitle = "Mine"});
+    ASSERT_TRUE(profile().commit(changes));
+    m_folder.write("tkrapim.DTA", record(2, "Old"));
+    const QByteArray before = m_folder.read("tkrapim.ini");
+
+    for (const rig::WriteFailure failure : rig::writeFailures) {
+        {
+            const rig::FailingWrites failing(failure, m_folder.path());
+            const ToolRun run = convert();
+            EXPECT_EQ(run.exitCode, 1) << failure;
+            EXPECT_TRUE(run.console.contains("Unable to save " + m_folder.path("tkrapim.ini")))
+                << run.console;
+        }
+        EXPECT_EQ(m_folder.read("tkrapim.ini"), before) << failure;
+        EXPECT_EQ(m_folder.names(), QStringList({"tkrapim.DTA", "tkrapim.ini"})) << failure;
+    }
+    EXPECT_EQ(convert().exitCode, 0);
+    EXPECT_EQ(titles(), QStringList({"1 Mine", "2 Old"}));
+}
+
 } // namespace
 } // namespace tkratools

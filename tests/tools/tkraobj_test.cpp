@@ -86,6 +86,26 @@ TEST_F(TkraobjTest, AnErrorIsShownAndGivesANonzeroCode) {
     EXPECT_TRUE(run.output.endsWith("ERROR:  " + m_folder.path("tkramain") + " not found\n\n"));
 }
 
+TEST_F(TkraobjTest, AFullDiskOrAReadOnlyFolderLeavesTheOldEntryUntilThereIsRoom) {
+    const QByteArray mine = "[Desktop Entry]\nType=Application\nName=Mine\nExec=true\n";
+    ASSERT_TRUE(QDir(m_home.path()).mkpath("Desktop"));
+    m_home.write("Desktop/pmtackoras.desktop", mine);
+
+    for (const rig::WriteFailure failure : rig::writeFailures) {
+        const rig::FailingWrites failing(failure, m_home.path("Desktop"));
+        const ToolRun run = choose("1");
+        EXPECT_EQ(run.exitCode, 1) << failure;
+        EXPECT_TRUE(run.output.endsWith("ERROR: unable to create program object.")) << run.output;
+        EXPECT_EQ(m_home.read("Desktop/pmtackoras.desktop"), mine) << failure;
+        EXPECT_EQ(
+            QDir(m_home.path("Desktop")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList("pmtackoras.desktop"))
+            << failure;
+    }
+    EXPECT_EQ(choose("1").exitCode, 0);
+    EXPECT_TRUE(m_home.read("Desktop/pmtackoras.desktop").contains("Name=PM Tackoras\n"));
+}
+
 TEST_F(TkraobjTest, OnATerminalItClearsTheScreenAndNeedsNoEnter) {
     const FileDescriptor terminal(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK));
     ASSERT_EQ(::unlockpt(terminal.get()), 0);

@@ -18,6 +18,17 @@ namespace tkrabook {
 namespace {
 
 constexpr auto placementKey = "AddrDialer";
+
+/// The face has segments for unaccented letters only, and would borrow "ü" from another font: it shows "u".
+/// Points take no room on it, so three of them would fall on one spot.
+QString forTheFace(const QString& text) {
+    QString folded;
+    for (const QChar character : text.normalized(QString::NormalizationForm_D)) {
+        if (character.category() != QChar::Mark_NonSpacing)
+            folded += character;
+    }
+    return folded.replace(u'ß', "ss").replace("...", "…");
+}
 constexpr auto timerQuestion = "Timer from previous call is still running. Select 'Yes' to update log, 'No' "
                                "to leave log unchanged, or 'Cancel' to abort selected operation.";
 
@@ -101,8 +112,7 @@ void DialerDialog::showAddresses() {
 
 void DialerDialog::showState() {
     const DialerDisplay& display = m_dialer.display();
-    // Points take no room on the face, so three of them would fall on one spot.
-    m_display->setText(QString(display.text).replace("...", "…"));
+    m_display->setText(forTheFace(display.text));
     m_display->setAlignment(display.alignment);
     if (m_display->isScrolling() != display.isScrolling)
         m_display->setScrolling(display.isScrolling);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/windows.h"
+#include "tkraall.h"
 
 #include <QGridLayout>
 
@@ -27,6 +28,7 @@ void chooseNumber(QWidget* owner, const QString& home, const QString& work,
 
     auto* dialog = new QDialog(owner);
     dialog->setWindowTitle("Dial...");
+    tkraall::setHelpPanel(dialog, HELP_DIALER);
     auto* grid = new QGridLayout(dialog);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setColumnMinimumWidth(0, dialog->fontMetrics().averageCharWidth() * 28);

@@ -49,7 +49,8 @@ QPlainTextEdit* makeAddressField(const QString& name) {
     field->setTabChangesFocus(true);
     field->setLineWrapMode(QPlainTextEdit::NoWrap);
     field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    field->setMinimumSize(QSize(22, 8) * field->fontMetrics().height());
+    // Room for a name, an organization and four lines of address in the larger font that the field is given.
+    field->setMinimumSize(QSize(22, 10) * field->fontMetrics().height());
     return field;
 }
 

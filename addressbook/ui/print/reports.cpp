@@ -43,6 +43,8 @@ void openReport(QWidget* owner, const QString& title, const QString& comment,
     auto* dialog = new BookPrintDialog(owner, title, comment);
     dialog->setObjectName(dialogName);
     dialog->setSpoolingText("Spooling ...");
+    // There is no Help button; F1 leads to the page on printing, which tells of the reports too.
+    tkraall::setHelpPanel(dialog, HELP_ENVELOPE);
     QObject::connect(dialog, &BookPrintDialog::printRequested, dialog,
                      [dialog, prepare] { dialog->setDrawing(prepare()); });
     dialog->Print_OpenPrinter();

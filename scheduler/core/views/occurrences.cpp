@@ -2,6 +2,8 @@
 
 #include "services/core/recurrence.h"
 
+#include <cmath>
+
 namespace tkrapim {
 
 bool fallsOn(const _SCHEDULED& item, QDate day) {
@@ -15,11 +17,14 @@ DayMarks markedDays(std::span<const _SCHEDULED> items, QDate firstOfMonth) {
     const int length = firstOfMonth.daysInMonth();
     DayMarks marks;
     for (const _SCHEDULED& item : items) {
-        for (GuiDateTime day = recurrence::firstDayFrom(item, first);
-             day > recurrence::noOccurrence && day < first + length;
-             day = recurrence::Frequency_Update(item, day)) {
-            if (recurrence::isAllowedOn(item, day))
-                marks.set(static_cast<std::size_t>(day - first) + 1);
+        // Each day is looked for from the occurrence before it, so that far-off months cost no more.
+        _SCHEDULED walked = item;
+        for (GuiDateTime occurrence = recurrence::firstOccurrenceFrom(walked, first);
+             occurrence > recurrence::noOccurrence && occurrence < first + length;
+             occurrence = recurrence::firstOccurrenceFrom(walked, std::floor(occurrence) + 1)) {
+            if (recurrence::isAllowedOn(item, occurrence))
+                marks.set(static_cast<std::size_t>(occurrence - first) + 1);
+            recurrence::setOccurrence(walked, occurrence);
         }
         if (std::cmp_equal(marks.count(), length))
             break;

@@ -48,7 +48,10 @@ private:
 ItemEditor::ItemEditor(QWidget* owner, ItemStore& store, qint16 sID, ItemDraft draft,
                        const QList<tkraall::EventType>& types)
     : QDialog(owner), m_store(store), m_id(sID), m_form(new ItemForm(std::move(draft), types)) {
-    setWindowTitle(sID == NEW_ITEM_ID ? caption : QString("%1 - %2").arg(caption, shown().szTitle));
+    // Qt takes a single "[*]" for the place of a mark of its own.
+    setWindowTitle(sID == NEW_ITEM_ID
+                       ? caption
+                       : QString("%1 - %2").arg(caption, QString(shown().szTitle).replace("[*]", "[*][*]")));
     setWindowIcon(tkraall::artwork("scheduler"));
     tkraall::setHelpPanel(this, HELP_ITEM_EDITOR);
 

@@ -211,7 +211,9 @@ void SchedulerWindow::setEventFilter(const std::optional<QString>& type) {
     if (type)
         m_items->setFocus();
     m_calendar->setGreyedOut(type.has_value());
-    m_items->setWindowTitle(type ? "Scheduled - " + *type : "Scheduled Items");
+    // Qt takes a single "[*]" for the place of a mark of its own.
+    m_items->setWindowTitle(type ? "Scheduled - " + QString(*type).replace("[*]", "[*][*]")
+                                 : "Scheduled Items");
     m_items->showItems(itemsToList());
     m_usage->setDay(m_calendar->selectedDay());
 }

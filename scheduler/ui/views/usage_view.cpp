@@ -5,13 +5,33 @@
 #include "tkraall.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tkrapim {
+namespace {
+
+/// Qt's scroll bars turn the wheel the right way round by inverting their controls, which also turns Left
+/// and Right round on a horizontal one. Here they go to an earlier and a later hour.
+class HourScrollBar : public QScrollBar {
+public:
+    HourScrollBar() : QScrollBar(Qt::Horizontal) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Left && event->modifiers() == Qt::NoModifier)
+            triggerAction(SliderSingleStepSub);
+        else if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier)
+            triggerAction(SliderSingleStepAdd);
+        else
+            QScrollBar::keyPressEvent(event);
+    }
+};
+
+} // namespace
 
 UsageView::UsageView(const ItemListModel& list, int zoom)
-    : m_chart(new UsageChart(list)), m_firstHour(new QScrollBar(Qt::Horizontal)),
-      m_zoom(new QSlider(Qt::Horizontal)) {
+    : m_chart(new UsageChart(list)), m_firstHour(new HourScrollBar), m_zoom(new QSlider(Qt::Horizontal)) {
     setObjectName("usage");
     setWindowIcon(tkraall::artwork("time-usage"));
     setAutoFillBackground(true);

@@ -26,7 +26,7 @@ protected:
         EXPECT_TRUE(tkraall::settings().commit(changes));
         add({.lastName = "Young", .firstName = "Yo", .workPhone = "555-0003"});
         add({.lastName = "Ames", .firstName = "Ann", .homePhone = "(555) 0001", .workPhone = "555-0002"});
-        add({.lastName = "de Vries 911", .homePhone = "555-0004"});
+        add({.lastName = "de Vriës 911", .homePhone = "555-0004"});
     }
 
     static void openDialer() { chooseOn(emptySpace, {"Dial..."}); }
@@ -138,7 +138,7 @@ TEST_F(DialerTest, TheListsHoldEveryAddressWhateverTheTabAndKeepTheirKeys) {
             texts += list->item(row)->text();
         return texts;
     };
-    EXPECT_EQ(textsOf(names("homeNumbers")), QStringList({"Ames, Ann", "de Vries 911, "}));
+    EXPECT_EQ(textsOf(names("homeNumbers")), QStringList({"Ames, Ann", "de Vriës 911, "}));
     EXPECT_EQ(textsOf(names("workNumbers")), QStringList({"Ames, Ann", "Young, Yo"}));
 
     select("workNumbers", 0);

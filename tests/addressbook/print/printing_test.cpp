@@ -159,7 +159,9 @@ TEST_F(BookPrintingTest, ThePhoneLogGoesByLastNameAndLeavesTheListAlone) {
 }
 
 TEST_F(BookPrintingTest, ExitDuringALongReportIsSafe) {
-    ASSERT_TRUE(store().add(QList<Contact>(5000, {{.lastName = "Ames"}, {"High St\nLeeds"}})));
+    // So long that, however busy the machine, the job cannot be drawn before the book is closed.
+    const QString address = QStringList(40, "High St").join('\n');
+    ASSERT_TRUE(store().add(QList<Contact>(5000, {{.lastName = "Ames"}, {address}})));
     chooseOn(0, {"Print", "Address book..."});
     rig::click(rig::waitForWindow("Print Address Book"), "print");
     tkrabook_shutdown();

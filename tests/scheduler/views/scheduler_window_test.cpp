@@ -284,6 +284,23 @@ TEST_F(SchedulerWindowTest, TheViewsFillTheWindowUntilTheyAreSizedAndAreRemember
     EXPECT_EQ(m_items->parentWidget()->size(), listSize);
 }
 
+TEST_F(SchedulerWindowTest, TheTimeLineIsWorkedByKeysAndButtons) {
+    open();
+    auto* firstHour = rig::child<QScrollBar>(m_window, "firstHour");
+    press(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_TRUE(firstHour->hasFocus());
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    EXPECT_EQ(firstHour->value(), 1);
+    rig::click(m_window, "zoomIn");
+    rig::click(m_window, "zoomIn");
+    rig::click(m_window, "zoomOut");
+    EXPECT_EQ(m_usage->zoom(), 1);
+    press(Qt::Key_Right);
+    EXPECT_EQ(firstHour->value(), 2);
+}
+
 TEST_F(SchedulerWindowTest, AbsurdItemsAreShownWithoutHarm) {
     ProfileChanges types;
     tkraall::writeEventType(types, {"Meeting", ICON_MEETING});

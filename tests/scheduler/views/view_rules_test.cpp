@@ -40,6 +40,11 @@ TEST(OccurrencesTest, TheCalendarAndTheListAgreeOnAnItemsDays) {
         item.sOption = REPEAT_INTERVAL;
         item.sHours = 5;
     };
+    const auto everySixtyHours = [](_SCHEDULED& item) {
+        item.sOption = REPEAT_INTERVAL;
+        item.sDays = 2;
+        item.sHours = 12;
+    };
     const auto weekly = [](_SCHEDULED& item) { item.sOption = REPEAT_WEEKDAY; };
     const auto weeklyButOnlyOnTuesdays = [](_SCHEDULED& item) {
         item.sOption = REPEAT_WEEKDAY;
@@ -60,6 +65,9 @@ TEST(OccurrencesTest, TheCalendarAndTheListAgreeOnAnItemsDays) {
          repeating("2024-02-22 09:00", workingDays),
          {22, 23, 26, 27, 28, 29}},
         {"several times a day", repeating("2024-02-27 22:00", everyFiveHours), {27, 28, 29}},
+        {"its time of day moves on",
+         repeating("2024-01-30 10:00", everySixtyHours),
+         {1, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 29}},
         {"weekly, from long ago", repeating("1990-01-01 18:00", weekly), {5, 12, 19, 26}},
         {"never on an allowed weekday", repeating("2024-01-01", weeklyButOnlyOnTuesdays), {}},
         {"the 31st in a short month", repeating("2023-12-31", monthEnd), {29}},

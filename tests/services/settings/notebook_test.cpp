@@ -82,17 +82,25 @@ TEST_F(NotebookTest, EachCheckBoxHasItsOwnKey) {
 }
 
 TEST_F(NotebookTest, AFailedSaveChangesNothingAndKeepsTheWork) {
-    turnTo("Startup");
-    click("titleBar");
-    {
-        const rig::FullDisk full;
-        close();
-        EXPECT_TRUE(rig::answerMessage("No").contains("tkraall.ini"));
-    }
-    EXPECT_EQ(m_main.take(), QStringList());
     EXPECT_TRUE(settings().sections().empty());
-    close();
-    EXPECT_EQ(stored<qint16>("PMStart", "sTitleBar"), 1);
+    const std::pair<rig::WriteFailure, qint16> steps[] = {{rig::WriteFailure::FullDisk, 1},
+                                                          {rig::WriteFailure::ReadOnlyFolder, 0}};
+    for (const auto& [failure, titleBar] : steps) {
+        turnTo("Startup");
+        click("titleBar");
+        const QByteArray before = m_folder.read("tkraall.ini");
+        {
+            const rig::FailingWrites failing(failure, m_folder.path());
+            close();
+            EXPECT_TRUE(rig::answerMessage("No").contains("tkraall.ini")) << failure;
+        }
+        EXPECT_EQ(m_main.take(), QStringList()) << failure;
+        EXPECT_EQ(m_folder.read("tkraall.ini"), before) << failure;
+        EXPECT_EQ(isTicked("titleBar"), titleBar == 1) << failure;
+        close();
+        EXPECT_EQ(stored<qint16>("PMStart", "sTitleBar"), titleBar) << failure;
+        EXPECT_TRUE(m_main.take().contains("reload clock")) << failure;
+    }
 
     const rig::FullDisk full;
     turnTo("Startup");
