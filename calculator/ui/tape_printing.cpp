@@ -42,6 +42,7 @@ void openTapePrinting(QWidget* owner, const QString& tape, const QString& font) 
     }
     auto* dialog =
         new tkraprnt::PrintDialog(owner, "Print Tape", "PM Tackoras Calculator Tape", tkraprnt::PU_ARBITRARY);
+    tkraall::setHelpPanel(dialog, HELP_CALCULATOR);
     dialog->setDrawing([tape, font](PrintJob& job) { tPrint_Results(job, tape, font); });
     dialog->Print_OpenPrinter();
 }

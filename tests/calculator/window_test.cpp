@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBrowser>
 
 namespace tkracalc {
 namespace {
@@ -253,6 +254,30 @@ TEST_F(CalculatorTest, AmountsLineUpInAProportionalFontOnTheScreenAndOnPaper) {
     startPrinting();
     tkracalc_shutdown();
     EXPECT_FALSE(rig::findWindow("Print Tape"));
+}
+
+TEST_F(CalculatorTest, F1InTheCalculatorOrItsPrintDialogShowsTheCalculatorsHelp) {
+    const rig::PrintServer server;
+    ProfileChanges changes;
+    SavedState{.sCalcTape = true}.write(changes);
+    ASSERT_TRUE(tkraall::settings().commit(changes));
+    open();
+    for (const bool inPrintDialog : {false, true}) {
+        QWidget* window = m_window;
+        if (inPrintDialog) {
+            m_window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+            press(Qt::Key_A, Qt::AltModifier);
+            rig::choose({"Print..."});
+            window = rig::waitForWindow("Print Tape");
+        }
+        QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_F1);
+        QWidget* viewer = rig::waitForWindow("PM Tackoras Help");
+        EXPECT_EQ(rig::child<QTextBrowser>(viewer, "page")->toPlainText().section('\n', 0, 0), "Calculator")
+            << inPrintDialog;
+        viewer->close();
+        rig::settle();
+    }
 }
 
 TEST(CalculatorKeys, TheNationalSeparatorIsTheDecimalKey) {
