@@ -6,27 +6,11 @@
 #include <QGridLayout>
 
 namespace tkramain {
-namespace {
-
-/// Shows five past as "05".
-class TwoDigitSpinBox : public QSpinBox {
-public:
-    TwoDigitSpinBox(int maximum, const QString& name) {
-        setObjectName(name);
-        setMaximum(maximum);
-        setWrapping(true);
-    }
-
-protected:
-    QString textFromValue(int value) const override { return QString::asprintf("%02d", value); }
-};
-
-} // namespace
 
 AlarmDialog::AlarmDialog(GuiDateTime now, QWidget* owner)
     : QDialog(owner), m_month(makeMonthSpinBox("month")), m_day(makeSpinBox(1, 31, "day")),
-      m_year(makeSpinBox(1995, 9999, "year")), m_hour(new TwoDigitSpinBox(23, "hour")),
-      m_minute(new TwoDigitSpinBox(59, "minute")) {
+      m_year(makeSpinBox(1995, 9999, "year")), m_hour(makeClockSpinBox(0, 23, "hour")),
+      m_minute(makeClockSpinBox(0, 59, "minute")) {
     setWindowTitle("Note Alarm");
     const std::tuple<QSpinBox*, const char*, int> fields[] = {
         {m_month, "Month", GuiMonth(now) - 1}, {m_day, "Day", GuiDay(now)},

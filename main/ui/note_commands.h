@@ -2,7 +2,7 @@
 
 #include "main/ui/note_alarms.h"
 #include "main/ui/note_board.h"
-#include "services/ui/popup_menu.h"
+#include "tkraall.h"
 
 #include <QDialog>
 #include <QPointer>

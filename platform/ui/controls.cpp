@@ -10,6 +10,11 @@ Control* makeNamed(const QString& name, const Arguments&... arguments) {
     return control;
 }
 
+class ClockSpinBox : public QSpinBox {
+protected:
+    QString textFromValue(int value) const override { return QString::number(value).rightJustified(2, '0'); }
+};
+
 } // namespace
 
 QString mnemonic(QString text) {
@@ -43,6 +48,13 @@ QRadioButton* makeRadioButton(const QString& text, const QString& name) {
 QSpinBox* makeSpinBox(int minimum, int maximum, const QString& name) {
     auto* spinBox = makeNamed<QSpinBox>(name);
     spinBox->setRange(minimum, maximum);
+    return spinBox;
+}
+
+QSpinBox* makeClockSpinBox(int minimum, int maximum, const QString& name) {
+    auto* spinBox = makeNamed<ClockSpinBox>(name);
+    spinBox->setRange(minimum, maximum);
+    spinBox->setWrapping(true);
     return spinBox;
 }
 

@@ -23,6 +23,9 @@ QPushButton* makeCancelButton(QDialog* dialog, const QString& text = "~Cancel");
 QCheckBox* makeCheckBox(const QString& text, const QString& name);
 QRadioButton* makeRadioButton(const QString& text, const QString& name);
 QSpinBox* makeSpinBox(int minimum, int maximum, const QString& name);
+/// An hour or a minute as a clock shows it, five past as "05"; stepping past the last value comes round to
+/// the first.
+QSpinBox* makeClockSpinBox(int minimum, int maximum, const QString& name);
 
 /// A caption whose mnemonic leads to `field`.
 QLabel* makeCaption(const QString& text, QWidget* field);

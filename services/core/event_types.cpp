@@ -15,6 +15,10 @@ using StoredTune = std::array<qint16, 2 * tonesPerTune>;
 
 } // namespace
 
+bool isEventTypeName(const QString& name) {
+    return !name.isEmpty() && !name.contains('\t');
+}
+
 QList<EventType> readEventTypes(const Profile& settings) {
     const ProfileSection section = settings.section(iconSection);
     QList<EventType> types;

@@ -16,6 +16,9 @@ struct EventType {
     bool operator==(const EventType&) const = default;
 };
 
+/// Whether a type may be stored under `name`: listings of the types are split by tabs, so it holds none.
+bool isEventTypeName(const QString& name);
+
 /// Sorted by name.
 QList<EventType> readEventTypes(const Profile& settings);
 void writeEventType(ProfileChanges& changes, const EventType& type);

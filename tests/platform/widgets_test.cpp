@@ -1,3 +1,4 @@
+#include "platform/ui/controls.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/led_face.h"
 #include "platform/ui/list_spin_box.h"
@@ -63,6 +64,17 @@ TEST(ListSpinBox, StepsRoundAndIsPickedByTyping) {
     QTest::keyClicks(month.get(), "sxe");
     QTest::keyClick(month.get(), Qt::Key_Return);
     EXPECT_EQ(month->value(), 8);
+}
+
+TEST(ClockSpinBox, ShowsTwoDigitsAndStepsRound) {
+    const std::unique_ptr<QSpinBox> minute(makeClockSpinBox(0, 59, "minute"));
+    minute->show();
+    QTest::keyClick(minute.get(), Qt::Key_Down);
+    EXPECT_EQ(minute->text(), "59");
+    QTest::keyClick(minute.get(), Qt::Key_Up);
+    QTest::keyClick(minute.get(), Qt::Key_Up);
+    EXPECT_EQ(minute->text(), "01");
+    EXPECT_EQ(minute->value(), 1);
 }
 
 TEST(LedFace, ALongTextIsSqueezedAndNotCut) {

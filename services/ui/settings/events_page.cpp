@@ -125,7 +125,7 @@ void EventsPage::setIcon() {
     const QList<QListWidgetItem*> selected = m_icons->selectedItems();
     if (selected.isEmpty()) {
         MBox(this, "ok", "e", 0, {}, "An icon has not been selected. Event cannot be saved.");
-    } else if (name.contains('\t')) {
+    } else if (!isEventTypeName(name)) {
         MBox(this, "ok", "e", 0, {}, "The name contains a tab character. Event cannot be saved.");
     } else {
         ProfileChanges changes;
