@@ -12,25 +12,18 @@ namespace {
 constexpr int minutesPerDay = 24 * 60;
 constexpr int offeredMinutes = 5;
 
-class TwoDigitSpinBox : public QSpinBox {
-public:
-    TwoDigitSpinBox(int minimum, int maximum, const QString& name) {
-        setRange(minimum, maximum);
-        setWrapping(true);
-        setAlignment(Qt::AlignRight);
-        setObjectName(name.toLower());
-        setAccessibleName(name);
-    }
-
-protected:
-    QString textFromValue(int value) const override { return QString::number(value).rightJustified(2, '0'); }
-};
+QSpinBox* makeTimeField(int minimum, int maximum, const QString& name) {
+    QSpinBox* field = makeClockSpinBox(minimum, maximum, name.toLower());
+    field->setAlignment(Qt::AlignRight);
+    field->setAccessibleName(name);
+    return field;
+}
 
 } // namespace
 
 SnoozeDialog::SnoozeDialog(GuiDateTime now, QWidget* owner)
-    : QDialog(owner), m_day(toDate(now)), m_hour(new TwoDigitSpinBox(GuiHour(now), 23, "Hour")),
-      m_minute(new TwoDigitSpinBox(0, 59, "Minute")) {
+    : QDialog(owner), m_day(toDate(now)), m_hour(makeTimeField(GuiHour(now), 23, "Hour")),
+      m_minute(makeTimeField(0, 59, "Minute")) {
     setWindowTitle("Snooze Item");
     const int offered = std::min(GuiHour(now) * 60 + GuiMinute(now) + offeredMinutes, minutesPerDay - 1);
     m_hour->setValue(offered / 60);

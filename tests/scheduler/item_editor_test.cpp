@@ -260,6 +260,17 @@ TEST_F(ItemEditorTest, OffersToAddATypeThatIsGone) {
     EXPECT_FALSE(rig::findWindow("Schedule Frequency - Dentist"));
 }
 
+TEST_F(ItemEditorTest, ATypeWhoseNameHoldsATabIsNotAdded) {
+    _SCHEDULED item = dentist();
+    item.szEvent = "Health\tcare";
+    item.sIcon = 1016;
+    QWidget* editor = load(put(item));
+    click(editor, "ok");
+    EXPECT_EQ(rig::answerMessage("OK"), "The name contains a tab character. Event cannot be saved.");
+    EXPECT_EQ(tkraall::readEventTypes(tkraall::settings()).size(), 2);
+    EXPECT_TRUE(rig::findWindow("Schedule Frequency - Dentist"));
+}
+
 TEST_F(ItemEditorTest, CancelAndACrashLeaveNothingForTheNextItem) {
     const _SCHEDULED item = put(dentist());
     QWidget* editor = load(item);

@@ -6,6 +6,7 @@
 #include "scheduler/ui/editor/item_form.h"
 #include "scheduler/ui/editor/launch_dialog.h"
 #include "scheduler/ui/editor/reminder_dialog.h"
+#include "services/core/event_types.h"
 #include "tkraall.h"
 
 namespace tkrapim {
@@ -127,6 +128,10 @@ void ItemEditor::accept() {
     };
     if (std::ranges::any_of(tkraall::readEventTypes(tkraall::settings()), isKnown)) {
         checkAndSave();
+        return;
+    }
+    if (!tkraall::isEventTypeName(name)) {
+        tkraall::MBox(this, "ok", "e", 0, {}, "The name contains a tab character. Event cannot be saved.");
         return;
     }
     const auto addType = [this, name](Answer answer) {

@@ -17,19 +17,6 @@ namespace {
 constexpr int titleLength = 32;
 constexpr int lastYear = 9999;
 
-/// An hour or a minute as a clock shows it, with two digits.
-class ClockSpinBox : public QSpinBox {
-public:
-    ClockSpinBox(int maximum, const QString& name) {
-        setObjectName(name);
-        setMaximum(maximum);
-        setWrapping(true);
-    }
-
-protected:
-    QString textFromValue(int value) const override { return QString::asprintf("%02d", value); }
-};
-
 QSpinBox* makeList(const QStringList& texts, const QString& name) {
     auto* spinBox = new ListSpinBox(texts);
     spinBox->setObjectName(name);
@@ -131,7 +118,7 @@ QComboBox* ItemForm::makeTypeList(QList<tkraall::EventType> types) {
 QGroupBox* ItemForm::makeDateGroup() {
     QSpinBox* day = bind(makeSpinBox(1, 31, "day"), &_SCHEDULED::sDay, "Day");
     day->setWrapping(true);
-    QSpinBox* hour = bind(new ClockSpinBox(23, "hour"), &_SCHEDULED::sHour, "Hour");
+    QSpinBox* hour = bind(makeClockSpinBox(0, 23, "hour"), &_SCHEDULED::sHour, "Hour");
 
     auto* group = new QGroupBox("Initial date / time");
     auto* grid = new QGridLayout(group);
@@ -142,7 +129,7 @@ QGroupBox* ItemForm::makeDateGroup() {
     grid->addWidget(makeCaption("T~ime:", hour), 1, 0);
     grid->addWidget(hour, 1, 1);
     grid->addWidget(new QLabel(":"), 1, 2);
-    grid->addWidget(bind(new ClockSpinBox(59, "minute"), &_SCHEDULED::sMinute, "Minute"), 1, 3);
+    grid->addWidget(bind(makeClockSpinBox(0, 59, "minute"), &_SCHEDULED::sMinute, "Minute"), 1, 3);
     grid->addWidget(new QLabel(" "), 0, 4); // as far from the month as the colon keeps the day
     for (const int column : {1, 3, 5})
         grid->setColumnStretch(column, 1);
