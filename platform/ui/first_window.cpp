@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <memory>
+
 inline namespace platform {
 namespace {
 
@@ -23,21 +25,33 @@ constexpr quint32 iconicState = 3;
 /// Looks through the window manager's list until the program's window is on it, and then deletes itself.
 class FirstWindowWatch : public QTimer {
 public:
-    FirstWindowWatch(xcb_connection_t* connection, pid_t process, WindowWishes wishes)
-        : QTimer(qGuiApp), m_connection(connection),
-          m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root), m_process(process),
-          m_session(::getsid(process)), m_wishes(wishes), m_lastActive(activeWindow()) {
+    /// Made before the program starts, since its window may come up and take the keyboard at once.
+    FirstWindowWatch(xcb_connection_t* connection, WindowWishes wishes)
+        : m_connection(connection), m_root(xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root),
+          m_wishes(wishes), m_userWindows(toSet(numbers(m_root, "_NET_CLIENT_LIST"))),
+          m_lastActive(activeWindow()) {
         connect(this, &QTimer::timeout, this, &FirstWindowWatch::look);
+    }
+
+    void watch(pid_t process) {
+        m_process = process;
+        m_session = ::getsid(process);
+        setParent(qGuiApp);
         start(lookInterval);
     }
 
 private:
+    static QSet<xcb_window_t> toSet(const QList<quint32>& windows) {
+        return {windows.begin(), windows.end()};
+    }
+
     void look() {
-        // Asked first, so that it is never a window which the list below does not have yet.
+        // The user may go to another window meanwhile. A window that has come up since the start, though, may
+        // be the program's own before it tells its process: the window manager often gives it the keyboard.
         const xcb_window_t active = activeWindow();
-        const xcb_window_t window = findWindow();
-        if (active != XCB_WINDOW_NONE && active != window)
+        if (m_userWindows.contains(active))
             m_lastActive = active;
+        const xcb_window_t window = findWindow();
         if (window != XCB_WINDOW_NONE)
             arrange(window);
         if (window != XCB_WINDOW_NONE || m_deadline.hasExpired()) {
@@ -101,9 +115,11 @@ private:
 
     xcb_connection_t* m_connection;
     xcb_window_t m_root;
-    pid_t m_process;
-    pid_t m_session;
+    pid_t m_process = 0;
+    pid_t m_session = 0;
     WindowWishes m_wishes;
+    /// Those there were before the start.
+    QSet<xcb_window_t> m_userWindows;
     xcb_window_t m_lastActive;
     QSet<xcb_window_t> m_strangers;
     QDeadlineTimer m_deadline{patience};
@@ -111,9 +127,13 @@ private:
 
 } // namespace
 
-void arrangeFirstWindow(qint64 processId, WindowWishes wishes) {
-    if (xcb_connection_t* connection = x11Connection())
-        new FirstWindowWatch(connection, static_cast<pid_t>(processId), wishes);
+StartedProgram startProgramArranged(const QString& path, const QStringList& arguments, WindowWishes wishes) {
+    xcb_connection_t* connection = x11Connection();
+    auto watch = connection ? std::make_unique<FirstWindowWatch>(connection, wishes) : nullptr;
+    const StartedProgram started = startProgram(path, arguments);
+    if (watch && started.error == 0)
+        watch.release()->watch(static_cast<pid_t>(started.processId));
+    return started;
 }
 
 } // namespace platform

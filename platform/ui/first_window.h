@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include "platform/core/launch.h"
 
 inline namespace platform {
 
@@ -11,8 +11,9 @@ struct WindowWishes {
     bool minimised = false;
 };
 
-/// Watches for the first window of a program that startProgram() has just started, or of one of its children,
-/// and asks the window manager to show it so. It gives up after a while, and does nothing without X11.
-void arrangeFirstWindow(qint64 processId, WindowWishes wishes);
+/// Starts the program as startProgram() does, then watches for its first window, or that of one of its
+/// children, and asks the window manager to show it so. The watch gives up after a while, and does nothing
+/// without X11.
+StartedProgram startProgramArranged(const QString& path, const QStringList& arguments, WindowWishes wishes);
 
 } // namespace platform

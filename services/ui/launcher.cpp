@@ -28,14 +28,14 @@ QString openDesktopObject(const QString& name) {
 }
 
 QString startSession(const QString& path, const _SCHEDULED& item) {
-    const StartedProgram started = startProgram(path, QProcess::splitCommand(item.szProgParm));
+    const StartedProgram started = startProgramArranged(path, QProcess::splitCommand(item.szProgParm),
+                                                        {.foreground = item.sForeGround == 1,
+                                                         .fullScreen = item.sFullScreen != 0,
+                                                         .minimised = item.sMinimized != 0});
     if (started.error != 0) {
         return QString("DosStartSession error.\nReturn code: %1\n\n%2")
             .arg(QString::number(started.error), qt_error_string(started.error));
     }
-    arrangeFirstWindow(started.processId, {.foreground = item.sForeGround == 1,
-                                           .fullScreen = item.sFullScreen != 0,
-                                           .minimised = item.sMinimized != 0});
     return {};
 }
 

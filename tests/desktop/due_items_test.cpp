@@ -71,10 +71,16 @@ TEST_F(DueItemsTest, AReminderComesUpWithoutTakingTheKeyboardAndIsSnoozedAndAckn
 }
 
 TEST_F(DueItemsTest, AProgramsWindowIsShownAsTheItemAsks) {
-    // Unlike the usual toolkits, xmessage does not tell the window manager which process it is.
-    m_folder.write("job", "#!/bin/sh\nunset LD_PRELOAD\nxmessage -title Job Working &\n"
-                          "window=$(xdotool search --sync --onlyvisible --name '^Job$')\n"
-                          "xprop -id $window -f _NET_WM_PID 32c -set _NET_WM_PID $!\n");
+    // Unlike the usual toolkits, xmessage does not tell the window manager which process it is. So the job's
+    // second window comes up, and the window manager gives it the keyboard, before either is known as the
+    // job's.
+    m_folder.write("job", "#!/bin/sh\nunset LD_PRELOAD\n"
+                          "xmessage -title Job Working & job=$!\n"
+                          "first=$(xdotool search --sync --onlyvisible --name '^Job$')\n"
+                          "xmessage -title Tools Ready & tools=$!\n"
+                          "second=$(xdotool search --sync --onlyvisible --name '^Tools$')\n"
+                          "xprop -id $first -f _NET_WM_PID 32c -set _NET_WM_PID $job\n"
+                          "xprop -id $second -f _NET_WM_PID 32c -set _NET_WM_PID $tools\n");
     QFile::setPermissions(m_folder.path("job"), QFile::ReadOwner | QFile::ExeOwner);
     const rig::WindowId letter = workInAnotherWindow();
     schedule({.szProgNote = m_folder.path("job"), .sFullScreen = 1, .sMinimized = 1});
