@@ -21,6 +21,12 @@ inline double proportionalSetSize(const QProcess& process) {
     return numberInFile(QString("/proc/%1/smaps_rollup").arg(process.processId()), "Pss");
 }
 
+/// What it holds of its own: the heap and the like, which a leak fills, without the shared libraries and
+/// files. In kilobytes.
+inline double anonymousMemory(const QProcess& process) {
+    return numberInFile(QString("/proc/%1/smaps_rollup").arg(process.processId()), "Pss_Anon");
+}
+
 /// How often its main thread has gone to sleep, and so has been woken.
 inline double wakeUps(const QProcess& process) {
     return numberInFile(QString("/proc/%1/status").arg(process.processId()), "voluntary_ctxt_switches");
