@@ -14,6 +14,9 @@ void idle(benchmark::State& state) {
     const rig::Desktop desktop;
     rig::InstalledProgram program(desktop, folder.path());
     program.startUp();
+    // Its ticks come every 15 seconds from the start, and the wake-ups between them are counted between the
+    // first two, when the start is over.
+    const QDeadlineTimer firstTickIsOver(17s);
     desktop.waitForWindow("Note 4");
     // The last note has the keyboard after the start, and its cursor blinks as in any text field until the
     // user goes on working in another program.
@@ -21,6 +24,7 @@ void idle(benchmark::State& state) {
     elsewhere.setVariable("DISPLAY", desktop.display());
     elsewhere.launch("xmessage", {"Another program"});
     desktop.waitForFocus(desktop.waitForWindow("xmessage"));
+    bench::pause(std::chrono::milliseconds(firstTickIsOver.remainingTime()));
     while (state.KeepRunning()) {
         state.counters["betweenTicks"] = bench::wakeUpsWhileIdle(program, 10s);
         state.counters["perTick"] = bench::wakeUpsWhileIdle(program, 60s) / 4;

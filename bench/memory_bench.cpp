@@ -33,11 +33,6 @@ constexpr Applet applets[] = {
     {"settings notebook", "notebook", "t", "PM Tackoras - Settings"},
 };
 
-void pause(std::chrono::milliseconds length) {
-    const QDeadlineTimer end(length);
-    (void)rig::waitUntil([&end] { return end.hasExpired(); }, std::chrono::hours(1));
-}
-
 /// The program's own memory, once it has been still for a moment.
 double settledMemory(const rig::InstalledProgram& program) {
     bench::wakeUpsWhileIdle(program, 1s);
@@ -124,9 +119,9 @@ void week(benchmark::State& state) {
     desktop.waitForWindow("Clock");
     desktop.waitForWindow("Note 4");
     while (state.KeepRunning()) {
-        pause(day);
+        bench::pause(day);
         const double before = bench::anonymousMemory(program);
-        pause(7 * day);
+        bench::pause(7 * day);
         state.counters["growth"] = bench::anonymousMemory(program) - before;
     }
 }

@@ -32,12 +32,14 @@ inline double wakeUps(const QProcess& process) {
     return numberInFile(QString("/proc/%1/status").arg(process.processId()), "voluntary_ctxt_switches");
 }
 
+/// Lets the events of this program go on meanwhile.
+inline void pause(std::chrono::milliseconds length) {
+    const QDeadlineTimer end(length);
+    (void)rig::waitUntil([&end] { return end.hasExpired(); }, std::chrono::hours(1));
+}
+
 /// The wake-ups within `span`, counted from when it has first been still for half a second.
 inline double wakeUpsWhileIdle(const QProcess& process, std::chrono::seconds span) {
-    const auto pause = [](std::chrono::milliseconds length) {
-        const QDeadlineTimer end(length);
-        (void)rig::waitUntil([&end] { return end.hasExpired(); }, std::chrono::hours(1));
-    };
     double before = -1;
     for (int tries = 0; tries < 20 && before != wakeUps(process); ++tries) {
         before = wakeUps(process);
