@@ -10,8 +10,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// It ends before the first of the main program's own ticks.
-constexpr std::chrono::seconds span = 8s;
+/// The main program ticks every 15 seconds from its start, and the wake-ups are counted between its first two
+/// ticks, when the start is over.
+constexpr std::chrono::seconds afterStart = 17s;
+constexpr std::chrono::seconds span = 10s;
 
 enum class Screen { X11, None };
 
@@ -33,7 +35,7 @@ double wakeUpsPerSecond(const QString& runningFlag, Screen screen) {
     }
     program.launch(rig::installedFile("tkramain"));
     rig::waitOrThrow([&settings] { return !settings.section("PMStart").isEmpty(); }, "the start");
-    bench::wakeUpsWhileIdle(program, 1s);
+    bench::pause(afterStart);
     return bench::wakeUpsWhileIdle(program, span) / span.count();
 }
 

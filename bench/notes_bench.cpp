@@ -1,6 +1,6 @@
+#include "bench/note_files.h"
 #include "bench/process_figures.h"
 #include "bench/ratios.h"
-#include "main/core/notes_file.h"
 #include "tests/rig/folders.h"
 #include "tests/rig/installed_program.h"
 
@@ -9,17 +9,6 @@
 #include <QThread>
 
 namespace {
-
-/// The same notes as bare_notes shows.
-QByteArray notesFile(int count) {
-    QList<tkramain::Note> notes;
-    for (int index = 0; index < count; ++index) {
-        notes.append({QString("Note %1\nMilk, eggs and a loaf of bread").arg(index),
-                      defaultFontName,
-                      {index % 20 * 50, 1024 - 150 - index / 20 * 80, 200, 150}});
-    }
-    return tkramain::encodeNotes(notes).value_or("");
-}
 
 /// The time until the window manager has put up that many windows, and the memory then.
 void measureStart(benchmark::State& state, const rig::Desktop& desktop, rig::ChildProcess& process,
@@ -60,7 +49,7 @@ void notes(benchmark::State& state) {
     // The very first start has the settings to make.
     program.startUp();
     program.exitByMenu();
-    folder.write("rivlet.dat", notesFile(count));
+    folder.write("rivlet.dat", bench::notesFile(count));
     measureStart(state, desktop, program, rig::installedFile("tkramain"), {}, count + 1);
 }
 

@@ -8,13 +8,15 @@
 #include "tkraall.h"
 #include "tkrapim.h"
 
+#include <QDir>
+
 namespace {
 
 const GuiDateTime firstDay = GuiMakeDateTime(2024, 3, 5);
 
 /// The running library, with items of all four kinds spread over a year.
 struct Schedule {
-    explicit Schedule(qint64 count) {
+    explicit Schedule(qint16 count) {
         ProfileChanges changes;
         for (qint16 id = 1; id <= count; ++id) {
             const auto cycle = [id](int length) { return static_cast<qint16>(id % length); };
@@ -52,11 +54,23 @@ void bareRead(benchmark::State& state) {
     bench::scanBare(state, schedule.path());
 }
 
-template <int Count>
+/// Each file of the folder with the moment it was last changed.
+QStringList filesAndTimes(const rig::TempFolder& folder) {
+    QStringList files;
+    for (const QFileInfo& file : QDir(folder.path()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        files += file.fileName() + ' ' + QString::number(file.lastModified().toMSecsSinceEpoch());
+    return files;
+}
+
+template <qint16 Count>
 void scanNothingDue(benchmark::State& state) {
     const Schedule schedule(Count);
+    const QStringList before = filesAndTimes(schedule.folder);
     while (state.KeepRunning())
         tkrapim::library().scanner.scan(firstDay - 1);
+    rig::settle();
+    state.counters["changedFiles"] = static_cast<double>(std::ranges::count_if(
+        filesAndTimes(schedule.folder), [&before](const QString& file) { return !before.contains(file); }));
 }
 
 /// How long the windows wait, at the most, while all the items fire or count down.
@@ -88,5 +102,6 @@ BENCHMARK(turnWithAllDue)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 std::vector<bench::Target> bench::targets() {
     return {{"a scan of 10,000 items with nothing due / a bare SQLite read", "scan10000", "bareRead", 2},
-            {"that scan / one of 1,000 items", "scan10000", "scan1000", 12}};
+            {"that scan / one of 1,000 items", "scan10000", "scan1000", 12},
+            {"files written by 200 scans of 10,000 items with nothing due", "scan10000:changedFiles", "", 0}};
 }

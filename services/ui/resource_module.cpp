@@ -52,7 +52,10 @@ QString iconTitle(int id) {
 }
 
 QIcon artwork(const QString& name) {
-    return QIcon(QString(":/art/%1.svg").arg(name));
+    QHash<QString, QIcon>& icons = services().artwork;
+    if (!icons.contains(name))
+        icons.insert(name, QIcon(QString(":/art/%1.svg").arg(name)));
+    return icons.value(name);
 }
 
 } // namespace tkraall

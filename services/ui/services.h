@@ -32,6 +32,8 @@ struct Services {
 
     ResourceFile module;
     QHash<int, QIcon> eventIcons;
+    /// Kept, since each new QIcon of a picture would be drawn and cached again.
+    QHash<QString, QIcon> artwork;
     HelpLibrary help;
     std::unique_ptr<HelpViewer> helpViewer;
 

@@ -72,6 +72,15 @@ TEST_F(ResourcesTest, EveryEventIconIsADifferentPicture) {
     EXPECT_EQ(Icon_GetIcon(ICON_NOTE, "/bin/sh").cacheKey(), Icon_GetIcon(ICON_NOTE).cacheKey());
 }
 
+TEST_F(ResourcesTest, APictureIsDrawnOnceForEveryWindowThatShowsIt) {
+    // Otherwise each opening of an applet would fill the pixmap cache with another copy of its pictures.
+    for (const QString name : {"program", "calculator", "scheduler"}) {
+        const QPixmap first = artwork(name).pixmap(32);
+        EXPECT_FALSE(first.isNull()) << name;
+        EXPECT_EQ(artwork(name).pixmap(32).cacheKey(), first.cacheKey()) << name;
+    }
+}
+
 TEST_F(ResourcesTest, ADamagedModuleInTheDataFolderIsOneMessage) {
     QFile whole(DLL_GetFullName());
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
