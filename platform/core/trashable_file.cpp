@@ -38,11 +38,13 @@ TrashableFile::TrashableFile(const QString& name, QByteArrayView contents, QObje
         return;
     }
     m_path = m_folder.filePath(QString(name).replace(QRegularExpression(R"(^\.|[/\x00-\x1F])"), "-"));
+    // Watched before the file is there, since it can be taken the moment it is, while its folder is still
+    // being flushed.
+    m_watcher.addPath(m_folder.path());
     m_creation = replaceFile(m_path, contents, FileAccess::OwnerOnly);
 
     m_nextLook.setInterval(betweenLooks);
     connect(&m_nextLook, &QTimer::timeout, this, &TrashableFile::lookInTrash);
-    m_watcher.addPath(m_folder.path());
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
         if (!QFile::exists(m_path) && m_looks == 0)
             m_nextLook.start();
