@@ -43,10 +43,9 @@ void NoteAlarms::Alarms_Check(GuiDateTime now) {
     tkraall::reportOnce(m_store.takeDue(now, due));
     if (due.isEmpty())
         return;
-    for (const Note& note : std::as_const(due)) {
-        if (!note.text.isEmpty())
-            m_board.Note_Create(note);
-    }
+    due.removeIf([](const Note& note) { return note.text.isEmpty(); });
+    // All at once: each change to the list of open notes is a write to the disk.
+    m_board.Notes_Open(due);
     m_player.play({{1200, 300}, {1000, 300}});
     m_board.Notes_Save();
 }

@@ -51,11 +51,23 @@ NoteWindow* NoteBoard::add(const Note& note, const tkraall::StartOptions& option
 }
 
 NoteWindow* NoteBoard::Note_Create(const Note& note) {
-    NoteWindow* window = add(note, current<tkraall::StartOptions>());
-    window->activate();
+    Notes_Open({note});
+    return m_windows.constLast();
+}
+
+void NoteBoard::Notes_Open(const QList<Note>& notes) {
+    if (notes.isEmpty())
+        return;
+    const auto options = current<tkraall::StartOptions>();
+    for (const Note& note : notes) {
+        NoteWindow* window = add(note, options);
+        if (&note == &notes.constLast())
+            window->activate();
+        else
+            window->showOnTop();
+    }
     updateRegistry();
     saveAfter(pauseBeforeSaving);
-    return window;
 }
 
 NoteWindow* NoteBoard::Note_New(Note model) {

@@ -28,6 +28,8 @@ public:
 
     /// Opens a note and gives it the keyboard.
     NoteWindow* Note_Create(const Note& note);
+    /// Opens the notes and gives the last one the keyboard, with one change to the list of open notes.
+    void Notes_Open(const QList<Note>& notes);
     /// Opens a note that is like the model but for its text, which is the date and time.
     /// A model without colours takes its looks and its size from the settings.
     NoteWindow* Note_New(Note model = {});

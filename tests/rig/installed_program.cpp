@@ -23,8 +23,11 @@ void InstalledProgram::fakeTime(const QString& setting) {
     setVariable("ASAN_OPTIONS", "verify_asan_link_order=0");
 }
 
-void InstalledProgram::startUp(const QStringList& arguments) {
-    launch(installedFile("tkramain"), arguments);
+void InstalledProgram::startUp(const QStringList& arguments, const QStringList& tracer) {
+    if (tracer.isEmpty())
+        launch(installedFile("tkramain"), arguments);
+    else
+        launch(tracer.first(), tracer.mid(1) + QStringList{installedFile("tkramain")} + arguments);
     // Message boxes have the same title.
     const auto findIcon = [this] {
         for (const WindowId& window : m_desktop.windows("PM Tackoras")) {

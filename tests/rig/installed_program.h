@@ -15,8 +15,8 @@ public:
     /// Runs it on a false clock: "@2024-01-31 09:59:00 x30" begins then, and runs 30 times as fast.
     void fakeTime(const QString& setting);
 
-    /// Starts it and waits for its icon.
-    void startUp(const QStringList& arguments = {});
+    /// Starts it and waits for its icon. A `tracer` such as {"strace", "-o", "calls"} runs it.
+    void startUp(const QStringList& arguments = {}, const QStringList& tracer = {});
     const WindowId& icon() const { return m_icon; }
 
     /// Right-clicks the icon and presses the keys: "x" is Exit, "o s" is Notes, Show all.
