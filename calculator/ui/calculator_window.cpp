@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace tkracalc {
 namespace {
@@ -111,7 +112,6 @@ void CalculatorWindow::addTapeMenu(QMenuBar* bar) {
 
 QWidget* CalculatorWindow::makeCase() {
     m_tapeHolder = new QWidget;
-    m_tapeHolder->setFixedSize(m_keypad->size());
     auto* holder = new QVBoxLayout(m_tapeHolder);
     QMargins margins = m_keypad->layout()->contentsMargins();
     margins.setLeft(0);
@@ -206,7 +206,27 @@ void CalculatorWindow::foldTape(bool isOut) {
     m_isTapeOut = isOut;
     if (!isOut)
         m_keypad->takeKeyboard();
+    fitTape();
     m_tapeHolder->setVisible(isOut);
+    if (isOut && isVisible())
+        keepTapeInView();
+}
+
+void CalculatorWindow::fitTape() {
+    // Left for the frame's borders.
+    constexpr int borders = 8;
+    const int room = screen()->availableGeometry().width() - m_keypad->width() - borders;
+    const int narrowest = std::min(8 * m_tape->fontMetrics().height(), m_keypad->width());
+    m_tapeHolder->setFixedSize(std::clamp(room, narrowest, m_keypad->width()), m_keypad->height());
+}
+
+void CalculatorWindow::keepTapeInView() {
+    layout()->activate();
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int over = std::min(frame.right() - available.right(), frame.left() - available.left());
+    if (over > 0)
+        move(pos() - QPoint(over, 0));
 }
 
 void CalculatorWindow::printTape() {

@@ -43,6 +43,10 @@ private:
     void processKey(const QString& key);
     void showState();
     void foldTape(bool isOut);
+    /// On a screen too narrow for both, the tape gets what the keypad leaves of it.
+    void fitTape();
+    /// A tape that has come out beyond the edge of the screen pulls the window back.
+    void keepTapeInView();
     void printTape();
     void saveSoon();
 

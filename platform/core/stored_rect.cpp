@@ -49,11 +49,9 @@ QRect broughtIntoView(const QRect& window, bool hasTitleBar, const QList<ScreenA
         return window;
     const ScreenArea& screen = *std::ranges::max_element(
         screens, {}, [&window](const ScreenArea& candidate) { return areaOf(window & candidate.whole); });
-    QRect desktop;
-    for (const ScreenArea& each : screens)
-        desktop |= each.whole;
 
-    const bool fits = window.width() <= desktop.width() && window.height() <= desktop.height();
+    const bool fits =
+        window.width() <= screen.available.width() && window.height() <= screen.available.height();
     if (fits && canBeGripped(window, hasTitleBar, screen) && !isUnderPanel(window, screen))
         return window;
 

@@ -10,13 +10,38 @@ QRect mainScreen() {
     return QGuiApplication::primaryScreen()->geometry();
 }
 
+/// The place a window was asked for, kept while it lies elsewhere because the screen had no room for it
+/// there. So long as the user leaves it as it was put, that place is what is remembered, and the window
+/// comes back to it whole once the screen is large enough again.
+class AskedPlace : public QObject {
+public:
+    AskedPlace(QWidget& window, const QRect& asked)
+        : QObject(&window), asked(asked), shown(window.geometry()) {
+        setObjectName(name);
+    }
+
+    static const AskedPlace* of(const QWidget& window) {
+        return dynamic_cast<const AskedPlace*>(window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
+    }
+
+    const QRect asked;
+    const QRect shown;
+
+private:
+    static constexpr auto name = "askedPlace";
+};
+
 void placeInView(QWidget& window, const QRect& wanted) {
     QList<ScreenArea> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append({screen->geometry(), screen->availableGeometry()});
     const bool hasTitleBar = !window.windowFlags().testFlag(Qt::FramelessWindowHint);
     // Unlike move(), setGeometry() leaves the frame out, whose size is unknown until the window is up.
-    window.setGeometry(broughtIntoView(wanted, hasTitleBar, screens));
+    const QRect shown = broughtIntoView(wanted, hasTitleBar, screens);
+    window.setGeometry(shown);
+    delete AskedPlace::of(window);
+    if (shown != wanted)
+        new AskedPlace(window, wanted);
 }
 
 QSize settledSize(QWidget& window) {
@@ -32,7 +57,9 @@ QSize desktopSize() {
 }
 
 StoredRect storedGeometry(const QWidget& window) {
-    return toStored(window.geometry(), mainScreen());
+    const AskedPlace* asked = AskedPlace::of(window);
+    return toStored(asked && asked->shown == window.geometry() ? asked->asked : window.geometry(),
+                    mainScreen());
 }
 
 void restoreGeometry(QWidget& window, const StoredRect& stored) {

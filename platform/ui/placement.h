@@ -10,6 +10,8 @@ inline namespace platform {
 /// The size of the main screen, in which stored positions are counted.
 QSize desktopSize();
 
+/// Where the window is; or, for one that was put elsewhere to keep it in view and has been left so, where it
+/// was asked to be.
 StoredRect storedGeometry(const QWidget& window);
 /// Puts the window where storedGeometry() found it, or as near as keeps it in view.
 void restoreGeometry(QWidget& window, const StoredRect& stored);

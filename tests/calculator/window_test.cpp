@@ -4,10 +4,12 @@
 #include "tests/rig/services_test.h"
 #include "tkracalc.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -126,6 +128,21 @@ TEST_F(CalculatorTest, TheTapeRecordsWhileItIsOutAndSparesStampsAndRemarks) {
                 testing::MatchesRegex(" {17}2 -\n[0-9]+.. ..., [0-9]{4} \\([0-9:]+.m\\)\n {17}3 x\n"
                                       "for 12 \\+\n {17}3 \\+\n"));
     EXPECT_EQ(shown(), "7");
+}
+
+TEST_F(CalculatorTest, InALargeFontTheTapeComesOutNoFurtherThanTheScreen) {
+    QFont large = QApplication::font();
+    large.setPointSizeF(large.pointSizeF() * 3);
+    QApplication::setFont(large);
+    open();
+    const int narrow = m_window->width();
+    const QRect available = m_window->screen()->availableGeometry();
+    m_window->move(available.right() - narrow, m_window->y());
+    type("t");
+    ASSERT_TRUE(rig::waitUntil([&] { return m_window->width() > narrow; }));
+    EXPECT_LT(m_window->width(), 2 * narrow);
+    EXPECT_TRUE(available.contains(m_window->frameGeometry()));
+    EXPECT_TRUE(tape()->isVisible());
 }
 
 TEST_F(CalculatorTest, AKeyClickedWhileTheTapeHasTheFocusTakesTheKeyboardBack) {

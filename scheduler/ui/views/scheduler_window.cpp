@@ -42,6 +42,8 @@ SchedulerWindow::SchedulerWindow(ItemStore& store)
 
     if (settings.aCoord) {
         platform::restoreGeometry(*this, *settings.aCoord);
+        if (width() < settings.aCoord->cx || height() < settings.aCoord->cy)
+            m_area->fillWithoutStoredSizes();
     } else {
         resize(sizeHint().boundedTo(screen()->availableSize() * 0.96));
         tkraall::Dialog_Center(this);

@@ -25,6 +25,11 @@ void ViewArea::noteSizesIn(ViewSettings& settings) const {
     settings.UseCoord = m_usage->sizeToRemember();
 }
 
+void ViewArea::fillWithoutStoredSizes() {
+    for (ViewFrame* frame : {m_items, m_calendar, m_usage})
+        frame->takeShare();
+}
+
 QSize ViewArea::sizeHint() const {
     return QSize(62, 41) * fontMetrics().height();
 }

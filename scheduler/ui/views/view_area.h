@@ -16,6 +16,8 @@ public:
     ViewArea(QWidget* items, QWidget* calendar, QWidget* usage, const ViewSettings& settings);
 
     void noteSizesIn(ViewSettings& settings) const;
+    /// The sizes the user gave the views in a larger window would make them overlap in this one.
+    void fillWithoutStoredSizes();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

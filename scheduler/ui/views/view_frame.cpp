@@ -37,12 +37,17 @@ void ViewFrame::placeIn(QSize area, QSize share) {
 
     share = share.expandedTo(minimumSizeHint());
     if (!m_area.isValid())
-        resize(m_storedSize.value_or(share).boundedTo(area).expandedTo(minimumSizeHint()));
+        resize(m_takesShare ? share
+                            : m_storedSize.value_or(share).boundedTo(area).expandedTo(minimumSizeHint()));
     else if (size() == m_share)
         resize(share);
     m_area = area;
     m_share = share;
     moveToCorner(area);
+}
+
+void ViewFrame::takeShare() {
+    m_takesShare = true;
 }
 
 void ViewFrame::moveToCorner(QSize area) {
@@ -59,7 +64,7 @@ void ViewFrame::bringForward() {
 }
 
 std::optional<QSize> ViewFrame::sizeToRemember() const {
-    if (!isInNormalState(*this) || (size() == m_share && !isInNormalState(*window())))
+    if (!isInNormalState(*this) || (size() == m_share && (m_takesShare || !isInNormalState(*window()))))
         return std::nullopt;
     return size();
 }

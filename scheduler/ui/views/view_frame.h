@@ -17,6 +17,9 @@ public:
     /// Goes to its corner, if the area is not the one that it was last placed in. It keeps a size that the
     /// user has given it; otherwise it takes `share`.
     void placeIn(QSize area, QSize share);
+    /// Takes its share from the start, as in a window that is smaller than the one it was sized in. The
+    /// size it had is remembered still, unless the user gives it another.
+    void takeShare();
     /// Restores it, and gives its view the keyboard.
     void bringForward();
 
@@ -33,6 +36,7 @@ private:
     std::optional<QSize> m_storedSize;
     QSize m_area;
     QSize m_share;
+    bool m_takesShare = false;
 };
 
 } // namespace tkrapim

@@ -14,6 +14,7 @@
 #include "tkraall.h"
 
 #include <QCloseEvent>
+#include <QScrollArea>
 
 namespace tkraall {
 namespace {
@@ -24,6 +25,19 @@ SettingsNotebook* openNotebook() {
     return notebook && !notebook->isHidden() ? notebook : nullptr;
 }
 
+/// Shows the pages whole wherever the screen has room for them, and scrolls them where it has not.
+class ShrinkableArea : public QScrollArea {
+public:
+    explicit ShrinkableArea(QWidget* contents) {
+        setFrameShape(NoFrame);
+        setWidgetResizable(true);
+        setWidget(contents);
+    }
+
+    /// Not cut down to a few dozen lines, as a scroll area's usually is.
+    QSize sizeHint() const override { return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()); }
+};
+
 } // namespace
 
 SettingsNotebook::SettingsNotebook() : m_tabs(new SideTabs) {
@@ -33,9 +47,13 @@ SettingsNotebook::SettingsNotebook() : m_tabs(new SideTabs) {
     setHelpPanel(this, HELP_SETTINGS);
 
     m_tabs->setObjectName("tabs");
-    (new QVBoxLayout(this))->addWidget(m_tabs);
+    auto* area = new ShrinkableArea(m_tabs);
+    (new QVBoxLayout(this))->addWidget(area);
     addPages();
     m_tabs->setFocus();
+    // At its full size, which the placement cuts down to the screen where that is smaller.
+    ensurePolished();
+    resize(sizeHint());
 }
 
 void SettingsNotebook::addPages() {

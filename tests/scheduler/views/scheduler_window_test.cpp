@@ -1,4 +1,5 @@
 #include "platform/core/date_texts.h"
+#include "scheduler/core/views/view_settings.h"
 #include "scheduler/ui/views/calendar_view.h"
 #include "scheduler/ui/views/items_view.h"
 #include "scheduler/ui/views/usage_view.h"
@@ -9,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace tkrapim {
 namespace {
@@ -282,6 +284,29 @@ TEST_F(SchedulerWindowTest, TheViewsFillTheWindowUntilTheyAreSizedAndAreRemember
     EXPECT_EQ(m_window->geometry(), place);
     EXPECT_EQ(m_calendar->parentWidget()->size(), QSize(300, 280));
     EXPECT_EQ(m_items->parentWidget()->size(), listSize);
+}
+
+TEST_F(SchedulerWindowTest, StoredForALargerScreenItFitsThisOneAndKeepsWhatWasStored) {
+    ViewSettings large;
+    large.aCoord = StoredRect{100, 50, 1800, 1400};
+    large.SchedCoord = QSize(1100, 800);
+    large.CalCoord = QSize(700, 800);
+    large.UseCoord = QSize(1800, 500);
+    ProfileChanges changes;
+    large.write(changes);
+    ASSERT_TRUE(tkraall::settings().commit(changes));
+
+    open();
+    EXPECT_TRUE(m_window->screen()->availableGeometry().contains(m_window->geometry()));
+    expectViewsToFillTheWindow();
+    press(Qt::Key_F3);
+    ASSERT_FALSE(m_window);
+
+    const ViewSettings stored = ViewSettings::read(tkraall::settings());
+    EXPECT_EQ(stored.aCoord, large.aCoord);
+    EXPECT_EQ(stored.SchedCoord, large.SchedCoord);
+    EXPECT_EQ(stored.CalCoord, large.CalCoord);
+    EXPECT_EQ(stored.UseCoord, large.UseCoord);
 }
 
 TEST_F(SchedulerWindowTest, TheTimeLineIsWorkedByKeysAndButtons) {

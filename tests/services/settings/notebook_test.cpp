@@ -2,7 +2,11 @@
 
 #include "services/core/note_defaults.h"
 
+#include <QApplication>
 #include <QFontDialog>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBrowser>
 
 namespace tkraall {
@@ -21,6 +25,29 @@ TEST_F(NotebookTest, ThereIsOneNotebookAndOnlyClosingEndsIt) {
     close();
     EXPECT_FALSE(rig::findWindow(title));
     EXPECT_EQ(stored<qint16>("PMStart", "sFloat"), 0);
+}
+
+TEST_F(NotebookTest, ItShowsWholeWhereThereIsRoomAndScrollsWithinTheScreenWhereThereIsNot) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto open = [this](const QFont& font) {
+        QApplication::setFont(font);
+        turnTo("Sounds");
+        return m_page->window()->findChild<QScrollArea*>();
+    };
+    const auto scrolls = [](const QScrollArea* area) {
+        return area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+    };
+
+    const QScrollArea* area = open(QApplication::font());
+    EXPECT_FALSE(scrolls(area));
+    close();
+
+    QFont large = QApplication::font();
+    large.setPointSizeF(large.pointSizeF() * 3);
+    area = open(large);
+    EXPECT_TRUE(scrolls(area));
+    EXPECT_TRUE(available.contains(area->window()->geometry()));
+    close();
 }
 
 TEST_F(NotebookTest, TheMainProgramHearsOnlyOfWhatChanged) {
