@@ -207,8 +207,15 @@ void ImportDialog::endRun(bool isComplete) {
 void ImportDialog::showState() {
     const bool isStoring = m_adder.isRunning();
     const bool isIdle = !isStoring && !m_reader.isRunning();
+    const std::initializer_list<QWidget*> idleControls{m_file, m_clear, m_addressFields, m_importFields};
+    // Left to itself the focus would pass on to Cancel, and an Enter pressed while the file is read would
+    // close the dialog. The sample lets Enter go by, and the disabled Import takes none.
+    QWidget* focus = focusWidget();
+    if (m_reader.isRunning() &&
+        (focus == m_import || std::ranges::find(idleControls, focus) != idleControls.end()))
+        m_sample->setFocus();
     m_import->setEnabled(isIdle && m_positions != ImportPositions{});
-    for (QWidget* control : std::initializer_list<QWidget*>{m_file, m_clear, m_addressFields, m_importFields})
+    for (QWidget* control : idleControls)
         control->setEnabled(isIdle);
     m_cancel->setEnabled(!isStoring);
 

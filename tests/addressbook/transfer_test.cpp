@@ -1,6 +1,7 @@
 #include "addressbook/core/transfer_text.h"
 #include "tests/addressbook/book_window_fixture.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -71,11 +72,16 @@ protected:
         ASSERT_TRUE(rig::waitUntil([this] { return isEnabled("file"); }));
     }
 
-    void chooseFile(const QString& name) const {
+    /// Returns with the file still being read.
+    void startChoosing(const QString& name) const {
         rig::click(m_dialog, "file");
         auto* nameField = m_dialog->findChild<QFileDialog*>()->findChild<QLineEdit*>("fileNameEdit");
         nameField->setText(m_folder.path(name));
         QTest::keyClick(nameField, Qt::Key_Return);
+    }
+
+    void chooseFile(const QString& name) const {
+        startChoosing(name);
         rig::settle();
         waitUntilIdle();
     }
@@ -207,6 +213,22 @@ TEST_F(TransferTest, FieldsAreAssignedRemovedAndCheckedBeforeAnImport) {
     run("import");
     EXPECT_TRUE(rig::answerMessage().contains("has been cut"));
     EXPECT_THAT(column(), ElementsAre("Ames"));
+}
+
+TEST_F(TransferTest, EnterWhileAFileIsReadKeepsTheDialogAndWhatItWasGiven) {
+    m_folder.write("people.csv", "Title,Name\n");
+    openImport();
+    rig::click(m_dialog, "heading");
+    // The reader cannot be done before the event loop runs again, so the key surely comes while it reads.
+    startChoosing("people.csv");
+    ASSERT_FALSE(isEnabled("file"));
+    QTest::keyClick(m_dialog->focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(m_dialog->isVisible());
+
+    waitUntilIdle();
+    EXPECT_THAT(importFieldTexts(), ElementsAre("Field 1", "Field 2"));
+    EXPECT_TRUE(rig::child<QCheckBox>(m_dialog, "heading")->isChecked());
+    EXPECT_EQ(m_dialog->focusWidget(), addressFields());
 }
 
 TEST_F(TransferTest, AFileThatCannotBeImportedIsReported) {
