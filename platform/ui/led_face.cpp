@@ -22,6 +22,8 @@ constexpr QChar allSegments = u'~';
 constexpr double separatorWidth = 50;
 /// How far a character may reach beyond its cell. A point has no room of its own at all.
 constexpr double overhang = 20;
+/// Scrolling adds up whole cells, which in floating point may come out a hair beyond the edge.
+constexpr double wholeCellSlack = 0.01;
 
 QFont segmentFont() {
     QFont font("DSEG14 Classic");
@@ -163,9 +165,15 @@ void LedFace::paintEvent(QPaintEvent*) {
     const QSizeF scale = QSizeF(scaleX, scaleY) * density;
     const int top = qRound(area.center().y() * density - (cellHeight / 2.0 + overhang) * scale.height());
     for (const QChar character : std::as_const(m_text)) {
-        const int left = qRound(area.left() * density + (x - overhang) * scale.width());
-        painter.drawImage(QPointF(left, top) / density, cellFor(character, scale));
-        x += advanceOf(character, isScrolling());
+        const double advance = advanceOf(character, isScrolling());
+        // A scrolling text shows a character only once it has come in whole, and until it starts to go out:
+        // half of one, cut off by the edge, cannot be read.
+        const bool isInside = x >= -wholeCellSlack && x + advance <= room + wholeCellSlack;
+        if (!isScrolling() || isInside) {
+            const int left = qRound(area.left() * density + (x - overhang) * scale.width());
+            painter.drawImage(QPointF(left, top) / density, cellFor(character, scale));
+        }
+        x += advance;
     }
 }
 

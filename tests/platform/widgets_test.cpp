@@ -3,6 +3,7 @@
 #include "platform/ui/led_face.h"
 #include "platform/ui/list_spin_box.h"
 #include "platform/ui/style_chooser.h"
+#include "tests/rig/wait.h"
 #include "tests/rig/widgets.h"
 
 #include <QApplication>
@@ -77,20 +78,51 @@ TEST(ClockSpinBox, ShowsTwoDigitsAndStepsRound) {
     EXPECT_EQ(minute->value(), 1);
 }
 
+/// Where the face's segments are lit; the unlit ones are too dim to count.
+QRect litArea(const QImage& image) {
+    QRect lit;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            lit |= qGreen(image.pixel(x, y)) > 40 ? QRect(x, y, 1, 1) : QRect();
+    }
+    return lit;
+}
+
 TEST(LedFace, ALongTextIsSqueezedAndNotCut) {
     LedFace face;
     face.setText("Wed 31.01.24 09:59:00 AM");
     for (const QSize size : {QSize(50, 10), QSize(300, 30), QSize(120, 50)}) {
         face.resize(size);
         const QImage image = face.grab().toImage();
-        QRect lit;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                lit |= qGreen(image.pixel(x, y)) > 40 ? QRect(x, y, 1, 1) : QRect();
-        }
+        const QRect lit = litArea(image);
         EXPECT_TRUE(image.rect().contains(lit, true));
         EXPECT_GT(lit.width(), size.width() * 3 / 4);
     }
+}
+
+TEST(LedFace, AScrollingTextComesInAndGoesOutWholeCharactersAtATime) {
+    LedFace face;
+    face.setText("888888");
+    face.resize(200, 42);
+    bool hasEnded = false;
+    QObject::connect(&face, &LedFace::scrollEnded, [&hasEnded] { hasEnded = true; });
+    face.setScrolling(true);
+
+    QImage frame = face.grab().toImage();
+    int widest = 0;
+    int frames = 0;
+    while (!hasEnded) {
+        ASSERT_TRUE(rig::waitUntil([&] { return hasEnded || face.grab().toImage() != frame; }));
+        frame = face.grab().toImage();
+        const QRect lit = litArea(frame);
+        // A character cut by an edge would light the face's margin.
+        EXPECT_TRUE(lit.isNull() || frame.rect().adjusted(3, 0, -3, 0).contains(lit))
+            << "frame " << frames << ", columns " << lit.left() << " to " << lit.right();
+        widest = std::max(widest, lit.width());
+        ++frames;
+    }
+    EXPECT_GE(frames, 5);
+    EXPECT_GT(widest, face.width() / 2);
 }
 
 } // namespace
