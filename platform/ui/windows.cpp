@@ -84,8 +84,11 @@ void setFrameControls(QWidget& window, FrameControls controls) {
     flags.setFlag(Qt::WindowCloseButtonHint, controls.testFlag(FrameControl::SystemMenu));
     flags.setFlag(Qt::WindowMinimizeButtonHint, controls.testFlag(FrameControl::Minimise));
     flags.setFlag(Qt::WindowMaximizeButtonHint, controls.testFlag(FrameControl::Maximise));
-    if (flags != window.windowFlags())
-        window.setWindowFlags(flags);
+    // Like setStaysOnTop(): setWindowFlags() would make the window anew and put it back by the corner of a
+    // frame whose size is not yet known, so that a placed window would come up lower by its title bar.
+    window.overrideWindowFlags(flags);
+    if (QWindow* handle = window.windowHandle())
+        handle->setFlags(flags);
 }
 
 } // namespace platform

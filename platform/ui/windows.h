@@ -31,9 +31,8 @@ void keepOutOfTaskList(QWidget& window);
 enum class FrameControl { SystemMenu = 0x1, Minimise = 0x2, Maximise = 0x4 };
 Q_DECLARE_FLAGS(FrameControls, FrameControl)
 
-/// Gives a window with a title bar exactly these controls, and keeps its type and its other flags.
-/// The window manager learns them from the Motif hints. Call it before the window is first shown:
-/// a change of flags hides a window.
+/// Gives a window with a title bar exactly these controls, and keeps its type, its other flags and its
+/// place. The window manager learns them from the Motif hints.
 void setFrameControls(QWidget& window, FrameControls controls);
 
 } // namespace platform
