@@ -51,6 +51,8 @@ TEST_F(TitleBarTest, EachWindowOffersOnlyTheButtonsOfItsFrame) {
 
     m_program.chooseFromMenu("c");
     EXPECT_EQ(buttonsOf(m_desktop.waitForWindow("Calculator")), "close");
+    m_program.chooseFromMenu("t");
+    EXPECT_EQ(buttonsOf(m_desktop.waitForWindow("PM Tackoras - Settings")), "close maximise");
 
     m_program.chooseFromMenu("n");
     const rig::WindowId note = waitForNewNote();
