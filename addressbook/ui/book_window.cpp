@@ -64,6 +64,7 @@ BookWindow::BookWindow(AddressStore& store)
     : m_store(store), m_model(store, readSortField(tkraall::settings())), m_list(new AddressList(m_model)),
       m_status(makePlainLabel("status")) {
     setWindowTitle("PM Tackoras - Address Book");
+    setFrameControls(*this, FrameControl::SystemMenu | FrameControl::Minimise | FrameControl::Maximise);
     setWindowIcon(tkraall::artwork("address-book"));
     setAttribute(Qt::WA_DeleteOnClose);
     tkraall::setHelpPanel(this, HELP_ADDRESS_BOOK);

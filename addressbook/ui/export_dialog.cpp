@@ -4,6 +4,7 @@
 #include "platform/core/files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/windows.h"
 #include "tkraall.h"
 
 #include <QFile>
@@ -20,6 +21,8 @@ ExportDialog::ExportDialog(QWidget* owner, AddressStore& store)
       m_export(makeButton("E~xport", "export")), m_cancel(makeCancelButton(this)),
       m_file(makeButton("~File...", "file")) {
     setWindowTitle("Export Addresses");
+    // Only Cancel leaves it, so that no file is left half read or written.
+    setFrameControls(*this, {});
     tkraall::setHelpPanel(this, HELP_EXPORT);
     m_pathField->setAccessibleName("File");
     m_pathField->setPlaceholderText("Choose a file to export to");

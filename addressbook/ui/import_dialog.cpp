@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/event_hook.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/windows.h"
 #include "tkraall.h"
 
 #include <QGroupBox>
@@ -48,6 +49,8 @@ ImportDialog::ImportDialog(QWidget* owner, AddressStore& store)
       m_cancel(makeCancelButton(this)), m_file(makeButton("~File...", "file")),
       m_clear(makeButton("C~lear", "clear")), m_adder(store, this, "Error writing record. Continue import?") {
     setWindowTitle("Import Addresses");
+    // Only Cancel leaves it, so that no file is left half read or written.
+    setFrameControls(*this, {});
     tkraall::setHelpPanel(this, HELP_IMPORT);
     buildLayout();
     connectLists();

@@ -5,6 +5,7 @@
 #include "calculator/ui/tape_view.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/windows.h"
 #include "tkraall.h"
 
 #include <QApplication>
@@ -17,9 +18,6 @@ namespace {
 
 constexpr std::chrono::seconds pauseBeforeSaving{2};
 constexpr QRgb caseColour = 0xCDCDCD;
-
-constexpr Qt::WindowFlags frameWithoutSizing = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 /// What the engine calls a digit or an operator.
 QString engineText(Key key) {
@@ -40,11 +38,12 @@ QMenuBar* makeHelpItem(QMenuBar* bar) {
 } // namespace
 
 CalculatorWindow::CalculatorWindow(const SavedState& saved, const QString& separator)
-    : QWidget(nullptr, frameWithoutSizing),
+    : QWidget(nullptr, Qt::Window),
       m_engine({separator, saved.isFinancial()}, saved.szCalcLast, saved.szCalcMem),
       m_recalledTape(saved.szCalcTape), m_keypad(new Keypad(separator)), m_tape(new TapeView),
       m_tapeFont(new StyleChooser(m_tape, StyleChooser::Scope::Font)) {
     setWindowTitle("Calculator");
+    setFrameControls(*this, FrameControl::SystemMenu);
     setWindowIcon(tkraall::artwork("calculator"));
     tkraall::setHelpPanel(this, HELP_CALCULATOR);
 

@@ -166,6 +166,7 @@ void NoteCommands::printNote(NoteWindow* window) {
     auto* dialog =
         new tkraprnt::PrintDialog(window, "Print Note", "PM Tackoras note", tkraprnt::PU_ARBITRARY);
     tkraall::setHelpPanel(dialog, HELP_NOTE);
+    setFrameControls(*dialog, {});
     connect(dialog, &tkraprnt::PrintDialog::printRequested, window, [dialog, window] {
         dialog->setDrawing([note = window->note()](tkraprnt::PrintJob& job) {
             job.setFont(note.font);

@@ -2,6 +2,7 @@
 
 #include "platform/core/worker.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/windows.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -46,6 +47,7 @@ QMessageBox* openBox(QWidget* owner, const Message& message, const AnswerHandler
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
         grid->setColumnMinimumWidth(grid->columnCount() - 1,
                                     2 * box->fontMetrics().horizontalAdvance(message.title));
+    setFrameControls(*box, FrameControl::SystemMenu);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
     box->show();

@@ -19,6 +19,9 @@ void showRestored(QWidget& window) {
 } // namespace
 
 void openDialog(QDialog* dialog) {
+    // A dialog that has not said otherwise is a fixed box that can only be closed.
+    if (!dialog->windowFlags().testFlag(Qt::CustomizeWindowHint))
+        setFrameControls(*dialog, FrameControl::SystemMenu);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(dialog->parentWidget() ? Qt::WindowModal : Qt::NonModal);
     if (!dialog->testAttribute(Qt::WA_Moved))
@@ -69,6 +72,23 @@ void keepOutOfTaskList(QWidget& window) {
         }
         return false;
     });
+}
+
+void setFrameControls(QWidget& window, FrameControls controls) {
+    constexpr Qt::WindowFlags titleBarHints = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
+                                              Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint;
+    Qt::WindowFlags flags =
+        (window.windowFlags() & ~titleBarHints) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags.setFlag(Qt::WindowSystemMenuHint, controls.testFlag(FrameControl::SystemMenu));
+    flags.setFlag(Qt::WindowCloseButtonHint, controls.testFlag(FrameControl::SystemMenu));
+    flags.setFlag(Qt::WindowMinimizeButtonHint, controls.testFlag(FrameControl::Minimise));
+    flags.setFlag(Qt::WindowMaximizeButtonHint, controls.testFlag(FrameControl::Maximise));
+    // Like setStaysOnTop(): setWindowFlags() would make the window anew and put it back by the corner of a
+    // frame whose size is not yet known, so that a placed window would come up lower by its title bar.
+    window.overrideWindowFlags(flags);
+    if (QWindow* handle = window.windowHandle())
+        handle->setFlags(flags);
 }
 
 } // namespace platform

@@ -25,4 +25,16 @@ void raiseUnlessMenuIsOpen(QWidget& window);
 /// Call it once, before the window is first shown.
 void keepOutOfTaskList(QWidget& window);
 
+/// What a window's title bar offers beside its title. The system menu is the window manager's window
+/// menu and its close button; a window with none of these can be moved but is left only through its own
+/// buttons. Whether the window can be sized is a matter of its size limits, not of its title bar.
+enum class FrameControl { SystemMenu = 0x1, Minimise = 0x2, Maximise = 0x4 };
+Q_DECLARE_FLAGS(FrameControls, FrameControl)
+
+/// Gives a window with a title bar exactly these controls, and keeps its type, its other flags and its
+/// place. The window manager learns them from the Motif hints.
+void setFrameControls(QWidget& window, FrameControls controls);
+
 } // namespace platform
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(platform::FrameControls)

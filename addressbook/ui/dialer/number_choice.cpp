@@ -28,6 +28,7 @@ void chooseNumber(QWidget* owner, const QString& home, const QString& work,
 
     auto* dialog = new QDialog(owner);
     dialog->setWindowTitle("Dial...");
+    setFrameControls(*dialog, {});
     tkraall::setHelpPanel(dialog, HELP_DIALER);
     auto* grid = new QGridLayout(dialog);
     grid->setSizeConstraint(QLayout::SetFixedSize);

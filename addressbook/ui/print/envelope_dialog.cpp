@@ -3,6 +3,7 @@
 #include "addressbook/ui/entry_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/style_chooser.h"
+#include "platform/ui/windows.h"
 #include "tkraall.h"
 
 #include <QButtonGroup>
@@ -75,7 +76,8 @@ EnvelopeDialog::EnvelopeDialog(QWidget* owner, const QString& address)
     : BookPrintDialog(owner, "Print Envelope", "PM Tackoras Address"), m_return(makeAddressField("return")),
       m_address(makeAddressField("address")), m_attention(new QLineEdit),
       m_prepend(makeCheckBox("Pr~epend 'Attn:'", "prepend")), m_sizes(new QButtonGroup(this)) {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    // Only Cancel, or the end of the print, leaves it.
+    setFrameControls(*this, {});
     tkraall::setHelpPanel(this, HELP_ENVELOPE);
     m_attention->setObjectName("attention");
     m_attention->setMaxLength(longestAttention);

@@ -20,6 +20,7 @@ SchedulerWindow::SchedulerWindow(ItemStore& store)
     : m_store(store), m_calendar(new CalendarView(store)), m_items(new ItemsView) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("PM Tackoras - Scheduler");
+    setFrameControls(*this, FrameControl::SystemMenu | FrameControl::Minimise | FrameControl::Maximise);
     setWindowIcon(tkraall::artwork("scheduler"));
     tkraall::setHelpPanel(this, HELP_SCHEDULER);
 

@@ -42,6 +42,7 @@ public:
 
 SettingsNotebook::SettingsNotebook() : m_tabs(new SideTabs) {
     setWindowTitle("PM Tackoras - Settings");
+    setFrameControls(*this, FrameControl::SystemMenu | FrameControl::Maximise);
     setWindowIcon(artwork("settings"));
     setAttribute(Qt::WA_DeleteOnClose);
     setHelpPanel(this, HELP_SETTINGS);
