@@ -32,8 +32,8 @@ void readProfile(benchmark::State& state) {
         benchmark::DoNotOptimize(large.profile.sections());
 }
 
-BENCHMARK(bareScan)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
-BENCHMARK(readProfile)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);
+BENCHMARK(bareScan)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(15);
+BENCHMARK(readProfile)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(15);
 
 } // namespace
 

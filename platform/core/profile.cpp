@@ -125,23 +125,34 @@ std::vector<ProfileSection> Profile::sections(Status* status) const {
     const std::scoped_lock lock(m_mutex);
     std::vector<ProfileSection> sections;
     QHash<QByteArray, std::size_t> indexOf;
+    // A section's rows nearly always lie together. They are gathered here, in room that is used again for
+    // each, and handed over at their end, so that a section is allocated once rather than grown row by row.
     QByteArray currentName;
-    std::size_t current = 0;
-    const auto take = [&](Row row) {
-        // A section's rows nearly always lie together, so its name is looked up once and not for each.
-        if (const QByteArrayView name = row[0]; sections.empty() || name != QByteArrayView(currentName)) {
-            currentName = name.toByteArray();
-            current = indexOf.value(currentName, sections.size());
-            if (current == sections.size()) {
-                indexOf.insert(currentName, current);
-                sections.emplace_back(QString::fromUtf8(name));
-            }
+    ProfileSection current;
+    const auto handOver = [&] {
+        if (current.isEmpty())
+            return;
+        const std::size_t index = indexOf.value(currentName, sections.size());
+        if (index == sections.size()) {
+            indexOf.insert(currentName, index);
+            sections.emplace_back(QString::fromUtf8(currentName));
         }
-        sections[current].append(row[1], row[2]);
+        sections[index].takeItemsOf(current);
+    };
+    const auto take = [&](Row row) {
+        const QByteArrayView name = row[0];
+        if (current.isEmpty() || name.size() != currentName.size() ||
+            !std::equal(name.begin(), name.end(), currentName.constBegin())) {
+            handOver();
+            currentName = name.toByteArray();
+        }
+        current.append(row[1], row[2]);
     };
     Status result = open();
-    if (result)
+    if (result) {
         result = readStatus(m_connection->run(selectAll, {}, take));
+        handOver();
+    }
     if (status)
         *status = result;
     return sections;

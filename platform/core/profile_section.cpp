@@ -26,8 +26,24 @@ std::optional<QByteArrayView> ProfileSection::value(const ProfileKey& key) const
 }
 
 void ProfileSection::append(QByteArrayView key, QByteArrayView value) {
-    m_items.push_back({m_bytes.size(), static_cast<int>(key.size()), static_cast<int>(value.size())});
-    m_bytes.append(key).append(value);
+    const qsizetype offset = m_bytes.size();
+    m_items.push_back({offset, static_cast<int>(key.size()), static_cast<int>(value.size())});
+    // One growth and two copies: appending each view in turn costs several times as much, row by row.
+    m_bytes.resize(offset + key.size() + value.size());
+    char* const bytes = m_bytes.data() + offset;
+    std::copy(key.begin(), key.end(), bytes);
+    std::copy(value.begin(), value.end(), bytes + key.size());
+}
+
+void ProfileSection::takeItemsOf(ProfileSection& other) {
+    const qsizetype offset = m_bytes.size();
+    m_bytes.reserve(offset + other.m_bytes.size());
+    m_bytes.append(other.m_bytes);
+    m_items.reserve(m_items.size() + other.m_items.size());
+    for (const Item& item : other.m_items)
+        m_items.push_back({item.offset + offset, item.keySize, item.valueSize});
+    other.m_bytes.resize(0);
+    other.m_items.clear();
 }
 
 QStringList GuiProfileListKeys(const ProfileSection& section) {

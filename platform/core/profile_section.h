@@ -57,6 +57,9 @@ private:
     };
 
     void append(QByteArrayView key, QByteArrayView value);
+    /// Appends the items of `other` in one allocation each, and leaves `other` empty but with its room, so
+    /// that it can be filled again without growing.
+    void takeItemsOf(ProfileSection& other);
     QByteArrayView keyOf(const Item& item) const { return {m_bytes.constData() + item.offset, item.keySize}; }
 
     QString m_name;

@@ -85,6 +85,12 @@ TEST_F(ProfileTest, ListsInTheOrderOfFirstWriting) {
     const std::vector<ProfileSection> sections = profile.sections();
     ASSERT_EQ(sections.size(), 2U);
     EXPECT_THAT(GuiProfileListKeys(sections[0]), ElementsAre("z", "b"));
+    // Z's rows are not together, and its later ones must still find their own values.
+    QString z;
+    QString b;
+    EXPECT_TRUE(GuiProfileReadStrings(sections[0], "z", z) && GuiProfileReadStrings(sections[0], "b", b));
+    EXPECT_EQ(z, "rewritten");
+    EXPECT_EQ(b, "Z/b");
     EXPECT_EQ(sections[1].name(), "A");
     EXPECT_EQ(textOf(profile, "Z", "z"), "rewritten");
 }
