@@ -90,12 +90,12 @@ BENCHMARK(scanNothingDue<1000>)
     ->Name("scan1000")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)
-    ->Repetitions(3);
+    ->Repetitions(9);
 BENCHMARK(scanNothingDue<10'000>)
     ->Name("scan10000")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200)
-    ->Repetitions(3);
+    ->Repetitions(9);
 BENCHMARK(turnWithAllDue)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
