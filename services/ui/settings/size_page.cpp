@@ -9,7 +9,7 @@ namespace tkraall {
 SizePage::SizePage() : SettingsPage(HELP_SETTINGS_SIZE) {
     m_preview->setObjectName("preview");
     m_preview->setAccessibleName("Clock preview");
-    m_preview->setText("Drag font here to set non-digital");
+    m_preview->setText("Right-click to set non-digital font");
     m_preview->setToolTip("Click with the right button to choose the font");
     m_font->installContextMenu();
 
