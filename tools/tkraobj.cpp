@@ -23,18 +23,18 @@ void showScreen(const Console& console) {
     constexpr int nameColumns = 33;
     const std::pair<QString, QString> lines[] = {
         {"PM Tackoras ", "\n\n"},
-        {"   This utility will create a WPS object for PM Tackoras and,", "\n"},
-        {"   optionally, a shadow of that object in your Startup folder.", "\n"},
-        {"   The object created will depend upon the program located in", "\n"},
+        {"   This utility will create a desktop entry for PM Tackoras and,", "\n"},
+        {"   optionally, an autostart entry that starts it at each login.", "\n"},
+        {"   The entry created will depend upon the program located in", "\n"},
         {"   the current working directory in the following order.  The", "\n"},
         {"   following list is searched in the order listed.  A program", "\n"},
         {"   found later in the list supercedes an earlier match:", "\n\n"},
         {'\t' + (QString(buildName) + ' ').leftJustified(nameColumns, '.') + ' ' + programFile, "\n\n"},
         {"   Select option:", "\n\n"},
         {"\t0) Exit", "\n"},
-        {"\t1) Desktop object only", "\n"},
-        {"\t2) Startup object only", "\n"},
-        {"\t3) Desktop object + Startup shadow", "\n\n"},
+        {"\t1) Desktop entry only", "\n"},
+        {"\t2) Autostart entry only", "\n"},
+        {"\t3) Desktop entry + autostart entry", "\n\n"},
     };
     console.clearScreen();
     for (const auto& [text, lineEnds] : lines) {
@@ -75,7 +75,7 @@ bool createObject(const Console& console, const QString& progress, const QString
         .icon = QFileInfo(program.canonicalFilePath()).dir().filePath("program.svg"),
     };
     if (const Status status = installDesktopEntry(entry, path); !status) {
-        console.print("ERROR: unable to create program object.");
+        console.print("ERROR: unable to create desktop entry.");
         console.complain('\n' + status.message());
         return false;
     }
@@ -84,7 +84,7 @@ bool createObject(const Console& console, const QString& progress, const QString
 }
 
 bool createShadow(const Console& console, const QString& target, const QString& path) {
-    console.show(" Creating shadow ....... ");
+    console.show(" Creating autostart entry ....... ");
     const Status status = linkDesktopEntry(target, path);
     console.show(status ? "OK" : "ERROR");
     console.print("\n\n");
@@ -99,8 +99,8 @@ bool carryOut(const Console& console, Selection selection) {
     if (selection == Selection::Exit)
         return true;
     if (selection == Selection::Startup)
-        return createObject(console, " Creating shadow object ....... ", atStartup);
-    if (!createObject(console, " Creating object ....... ", onDesktop))
+        return createObject(console, " Creating autostart entry ....... ", atStartup);
+    if (!createObject(console, " Creating desktop entry ....... ", onDesktop))
         return false;
     return selection == Selection::Desktop || createShadow(console, onDesktop, atStartup);
 }

@@ -33,7 +33,7 @@ QString startSession(const QString& path, const _SCHEDULED& item) {
                                                          .fullScreen = item.sFullScreen != 0,
                                                          .minimised = item.sMinimized != 0});
     if (started.error != 0) {
-        return QString("DosStartSession error.\nReturn code: %1\n\n%2")
+        return QString("Error starting the program.\nReturn code: %1\n\n%2")
             .arg(QString::number(started.error), qt_error_string(started.error));
     }
     return {};

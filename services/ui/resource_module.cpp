@@ -28,7 +28,10 @@ bool LoadModule() {
     const ResourceFile::Failure failure = services().module.load();
     if (failure == ResourceFile::Failure::None)
         return true;
-    MBox(nullptr, "ok", "e", 0, {}, QString("Error loading DLL module: %1").arg(static_cast<int>(failure)));
+    MBox(nullptr, "ok", "e", 0, {},
+         QString("Error loading resource file %1: %2")
+             .arg(QFileInfo(DLL_GetFullName()).fileName())
+             .arg(static_cast<int>(failure)));
     return false;
 }
 

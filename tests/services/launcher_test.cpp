@@ -85,8 +85,8 @@ TEST_F(LauncherTest, FailuresAreToldUnlessItIsToBeQuiet) {
         {"data", 1, "Error opening requested object. Nothing to launch."},
         {"broken", 1, "Unable to launch requested object."},
         {"bad.desktop", 1, "The selected object could not be launched."},
-        {"gone", 0, "DosStartSession error.\nReturn code: 2\n\nNo such file or directory"},
-        {"data", 0, "DosStartSession error.\nReturn code: 13\n\nPermission denied"},
+        {"gone", 0, "Error starting the program.\nReturn code: 2\n\nNo such file or directory"},
+        {"data", 0, "Error starting the program.\nReturn code: 13\n\nPermission denied"},
     };
     for (const auto& c : cases) {
         const _SCHEDULED item{.szProgNote = m_other.path(c.name), .sObject = c.sObject};

@@ -90,7 +90,7 @@ TEST_F(ResourcesTest, ADamagedModuleInTheDataFolderIsOneMessage) {
 
     EXPECT_TRUE(Icon_GetIcon(ICON_NOTE).isNull());
     EXPECT_EQ(PopupMenu::load(MENU_MAIN, nullptr), nullptr);
-    EXPECT_THAT(rig::messages(), testing::ElementsAre("Error loading DLL module: 193"));
+    EXPECT_THAT(rig::messages(), testing::ElementsAre("Error loading resource file tkraz.dll: 193"));
 }
 
 TEST_F(ResourcesTest, EveryHelpPageIsInTheContentsAndNoLinkIsDead) {

@@ -35,9 +35,9 @@ TEST_F(TkraobjTest, EachKeyDoesItsJobOnTopOfTheLast) {
     const std::array<QString, 3> steps[] = {
         {"", "none none", "Selection: 3\b"},
         {"x1", "none none", "3\bx"},
-        {"1", "entry none", "3\b1 Creating object ....... "},
-        {"\n", "entry link", " Creating object .......  Creating shadow ....... OK"},
-        {"2", "entry entry", " Creating shadow object ....... "},
+        {"1", "entry none", "3\b1 Creating desktop entry ....... "},
+        {"\n", "entry link", " Creating desktop entry .......  Creating autostart entry ....... OK"},
+        {"2", "entry entry", " Creating autostart entry ....... "},
         {"3", "entry link", "OK"},
     };
     for (const auto& [key, files, lastWords] : steps) {
@@ -74,11 +74,11 @@ TEST_F(TkraobjTest, AnErrorIsShownAndGivesANonzeroCode) {
     m_home.write(".config", "in the way");
     ToolRun run = choose("3");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.console.contains(" Creating shadow ....... ERROR"));
+    EXPECT_TRUE(run.console.contains(" Creating autostart entry ....... ERROR"));
 
     run = choose("2");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.output.endsWith("ERROR: unable to create program object."));
+    EXPECT_TRUE(run.output.endsWith("ERROR: unable to create desktop entry."));
 
     QFile::remove(m_folder.path("tkramain"));
     run = choose("1");
@@ -95,7 +95,7 @@ TEST_F(TkraobjTest, AFullDiskOrAReadOnlyFolderLeavesTheOldEntryUntilThereIsRoom)
         const rig::FailingWrites failing(failure, m_home.path("Desktop"));
         const ToolRun run = choose("1");
         EXPECT_EQ(run.exitCode, 1) << failure;
-        EXPECT_TRUE(run.output.endsWith("ERROR: unable to create program object.")) << run.output;
+        EXPECT_TRUE(run.output.endsWith("ERROR: unable to create desktop entry.")) << run.output;
         EXPECT_EQ(m_home.read("Desktop/pmtackoras.desktop"), mine) << failure;
         EXPECT_EQ(
             QDir(m_home.path("Desktop")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),

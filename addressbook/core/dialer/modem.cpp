@@ -20,7 +20,7 @@ Modem::Modem(QString dataFolder, ModemSettings settings)
 QString Modem::Modem_Open() {
     if (m_port.isOpen() || m_port.open(m_dataFolder, m_settings.sCOM))
         return {};
-    return QString("DosOpen error on device %1.").arg(SerialPort::nameOf(m_settings.sCOM));
+    return QString("Error opening serial device %1.").arg(SerialPort::nameOf(m_settings.sCOM));
 }
 
 QString Modem::dial(const QString& number) {

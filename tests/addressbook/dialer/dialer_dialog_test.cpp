@@ -168,7 +168,7 @@ TEST_F(DialerTest, AModemThatFailsIsReportedAndNoCallIsShown) {
     QFile::remove(m_folder.path("COM1"));
     m_folder.write("COM1", "");
     press(Qt::Key_Return);
-    EXPECT_EQ(rig::answerMessage(), "DosOpen error on device COM1.");
+    EXPECT_EQ(rig::answerMessage(), "Error opening serial device COM1.");
     EXPECT_EQ(display(), "555");
     EXPECT_EQ(enabled(), "dial 5");
 }
