@@ -39,10 +39,15 @@ void NumberList::chooseSelected() {
 }
 
 void NumberList::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        chooseSelected();
-    else
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QListWidget::keyPressEvent(event);
+        return;
+    }
+    // The keyboard's focus comes to a list without selecting the name it rests on, and in a list of one
+    // name no arrow key would select it.
+    if (selectedIndexes().isEmpty() && currentIndex().isValid())
+        setCurrentIndex(currentIndex());
+    chooseSelected();
 }
 
 } // namespace tkrabook

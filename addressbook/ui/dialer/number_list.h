@@ -18,7 +18,7 @@ public:
     QString selectedNumber() const;
 
 signals:
-    /// By a double click or Enter.
+    /// By a double click, or by Enter on the selected name or else the one with the keyboard's focus.
     void chosen(const QString& number);
 
 protected:

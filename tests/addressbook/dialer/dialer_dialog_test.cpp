@@ -156,6 +156,17 @@ TEST_F(DialerTest, TheListsHoldEveryAddressWhateverTheTabAndKeepTheirKeys) {
     EXPECT_EQ(display(), "Calling…Ann Ames");
 }
 
+TEST_F(DialerTest, EnterChoosesTheNameThatTheKeyboardRestsOnThoughNoneIsSelected) {
+    openDialer();
+    names("workNumbers")->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(names("workNumbers")->currentRow(), 0);
+    ASSERT_THAT(names("workNumbers")->selectedItems(), testing::IsEmpty());
+    press(Qt::Key_Return);
+    EXPECT_EQ(display(), "555-0002");
+    EXPECT_EQ(names("workNumbers")->selectedItems().value(0)->text(), "Ames, Ann");
+    EXPECT_FALSE(m_modem.isPortOpen());
+}
+
 TEST_F(DialerTest, AModemThatFailsIsReportedAndNoCallIsShown) {
     openDialer();
     type("555");
