@@ -58,6 +58,7 @@ QLineEdit* makeField(const TextField& field, const QString& name, const QString&
                            edit);
     });
     Entryfield_FocusGained(edit);
+    keepMnemonicsOut(edit);
     return edit;
 }
 
@@ -68,6 +69,7 @@ QPlainTextEdit* makeTextBox(const QString& name, const QString& text, QPlainText
     box->setTabChangesFocus(true);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     box->setMinimumHeight(6 * box->fontMetrics().lineSpacing());
+    keepMnemonicsOut(box);
     return box;
 }
 

@@ -1,5 +1,9 @@
 #include "platform/ui/controls.h"
 
+#include "platform/ui/event_hook.h"
+
+#include <QKeyEvent>
+
 inline namespace platform {
 namespace {
 
@@ -68,6 +72,16 @@ QLabel* makePlainLabel(const QString& name) {
     auto* label = makeNamed<QLabel>(name);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+void keepMnemonicsOut(QWidget* textField) {
+    hookEvent(textField, QEvent::KeyPress, [](QEvent* event) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // AltGr, which types characters, does not come as Alt; Ctrl and Alt together may be meant for it.
+        const Qt::KeyboardModifiers held = key->modifiers();
+        return held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) &&
+               !key->text().isEmpty() && key->text().front().isPrint();
+    });
 }
 
 QHBoxLayout* makeButtonRow(std::initializer_list<QWidget*> buttons) {

@@ -32,6 +32,9 @@ QLabel* makeCaption(const QString& text, QWidget* field);
 /// A label for the user's own text, which is never taken for markup.
 QLabel* makePlainLabel(const QString& name);
 
+/// Alt and a letter in a text field types nothing: it is a mnemonic, also while its button is disabled.
+void keepMnemonicsOut(QWidget* textField);
+
 /// The buttons at the foot of a dialog, pushed to the right.
 QHBoxLayout* makeButtonRow(std::initializer_list<QWidget*> buttons);
 

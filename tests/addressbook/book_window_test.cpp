@@ -180,6 +180,10 @@ TEST_F(BookWindowTest, ANewAddressIsTypedInFieldByFieldAndSurvivesAFailedSave) {
     QTest::keyClick(list(), Qt::Key_A, Qt::ControlModifier);
     activate(entry());
     EXPECT_FALSE(rig::child(entry(), "add")->isEnabled());
+    // The mnemonics of Print... and Add, both disabled, type nothing.
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_D})
+        QTest::keyClick(entry()->windowHandle(), key, Qt::AltModifier);
+    EXPECT_EQ(field("lastName")->text(), "");
     for (const char* text :
          {"Smith", "Ann", "Dr", "Acme", "h", "f", "w", "x", "e", "12 Main St\rLeeds", "note"}) {
         QTest::keyClicks(entry()->focusWidget(), text);

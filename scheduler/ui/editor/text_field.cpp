@@ -1,5 +1,7 @@
 #include "scheduler/ui/editor/text_field.h"
 
+#include "platform/ui/controls.h"
+
 #include <algorithm>
 
 namespace tkrapim {
@@ -9,6 +11,7 @@ QLineEdit* makeTextField(const QString& text, int usualLength, const QString& na
     field->setObjectName(name);
     field->setMaxLength(std::max<int>(usualLength, text.size()));
     field->setText(text);
+    keepMnemonicsOut(field);
     return field;
 }
 
