@@ -31,9 +31,10 @@ void whenEntered(QListWidget* list, const std::function<void(int)>& handle) {
     });
 }
 
-/// "Field 2 (Last name)"
-QString importFieldText(int position, const ImportPositions& positions) {
-    QString text = QString("Field %1").arg(position);
+/// "Field 2 (Last name)", or with a heading line "Surname (Last name)".
+QString importFieldText(int position, const ImportPositions& positions, const QStringList& heading) {
+    const QString name = heading.value(position - 1).simplified();
+    QString text = name.isEmpty() ? QString("Field %1").arg(position) : name;
     for (std::size_t field = 0; field < positions.size(); ++field) {
         if (positions[field] == position)
             text += QString(" (%1)").arg(transferFields[field]);
@@ -55,6 +56,7 @@ ImportDialog::ImportDialog(QWidget* owner, AddressStore& store)
     buildLayout();
     connectLists();
 
+    connect(m_hasHeading, &QCheckBox::toggled, this, &ImportDialog::showFieldNames);
     connect(m_import, &QPushButton::clicked, this, &ImportDialog::T_Import);
     connect(m_clear, &QPushButton::clicked, this, &ImportDialog::clearAssignments);
     connect(m_file, &QPushButton::clicked, this, [this] {
@@ -152,20 +154,16 @@ void ImportDialog::take(const ImportText& text) {
     m_nextLine = 0;
     m_cutCount = 0;
     m_sample->setPlainText(text.sample.left(longestSample));
-    QStringList fields;
-    for (int position = 1; position <= text.Import_GetFieldCount(); ++position)
-        fields += importFieldText(position, m_positions);
     m_importFields->clear();
-    m_importFields->addItems(fields);
+    for (int position = 1; position <= text.Import_GetFieldCount(); ++position)
+        m_importFields->addItem(QString());
+    showFieldNames();
     m_addressFields->setCurrentRow(0);
 }
 
 void ImportDialog::assign(int addressField, int position) {
-    const int before = std::exchange(m_positions.at(addressField), position);
-    for (const int changed : {before, position}) {
-        if (changed > 0)
-            m_importFields->item(changed - 1)->setText(importFieldText(changed, m_positions));
-    }
+    m_positions.at(addressField) = position;
+    showFieldNames();
     showAssignment();
     showState();
 }
@@ -226,6 +224,12 @@ void ImportDialog::showState() {
     m_progressText->setText(isStoring ? QString("Importing address %1").arg(m_adder.done() + 1) : QString());
     m_progress->setMaximum(std::max<qsizetype>(m_adder.total(), 1));
     m_progress->setValue(m_adder.done());
+}
+
+void ImportDialog::showFieldNames() {
+    const QStringList heading = m_hasHeading->isChecked() ? m_text.lines.value(0) : QStringList();
+    for (int row = 0; row < m_importFields->count(); ++row)
+        m_importFields->item(row)->setText(importFieldText(row + 1, m_positions, heading));
 }
 
 void ImportDialog::showAssignment() {

@@ -36,6 +36,8 @@ private:
     void T_Import();
     void endRun(bool isComplete);
     void showState();
+    /// The file's column names when its first line is a heading, else their numbers.
+    void showFieldNames();
     void showAssignment();
 
     AddressStore& m_store;

@@ -210,13 +210,14 @@ TEST_F(TransferTest, FieldsAreAssignedRemovedAndCheckedBeforeAnImport) {
     assign(0, 2);
     assign(2, 1);
     rig::click(m_dialog, "heading");
+    EXPECT_THAT(importFieldTexts(), ElementsAre("Title (Title)", "Name (Last name)"));
     run("import");
     EXPECT_TRUE(rig::answerMessage().contains("has been cut"));
     EXPECT_THAT(column(), ElementsAre("Ames"));
 }
 
 TEST_F(TransferTest, EnterWhileAFileIsReadKeepsTheDialogAndWhatItWasGiven) {
-    m_folder.write("people.csv", "Title,Name\n");
+    m_folder.write("people.csv", "Title,,Name\n");
     openImport();
     rig::click(m_dialog, "heading");
     // The reader cannot be done before the event loop runs again, so the key surely comes while it reads.
@@ -226,7 +227,7 @@ TEST_F(TransferTest, EnterWhileAFileIsReadKeepsTheDialogAndWhatItWasGiven) {
     ASSERT_TRUE(m_dialog->isVisible());
 
     waitUntilIdle();
-    EXPECT_THAT(importFieldTexts(), ElementsAre("Field 1", "Field 2"));
+    EXPECT_THAT(importFieldTexts(), ElementsAre("Title", "Field 2", "Name"));
     EXPECT_TRUE(rig::child<QCheckBox>(m_dialog, "heading")->isChecked());
     EXPECT_EQ(m_dialog->focusWidget(), addressFields());
 }
