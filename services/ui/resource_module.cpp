@@ -1,5 +1,6 @@
 #include "platform/core/desktop_icon.h"
 #include "services/ui/services.h"
+#include "services/ui/steady_icon.h"
 #include "tkraall.h"
 
 #include <QFileInfo>
@@ -10,14 +11,14 @@ namespace {
 QIcon eventIcon(int id) {
     QHash<int, QIcon>& icons = services().eventIcons;
     if (!icons.contains(id))
-        icons.insert(id, QIcon(services().module.entry("icons", id)));
+        icons.insert(id, steadyIcon(QIcon(services().module.entry("icons", id))));
     return icons.value(id);
 }
 
 QIcon desktopIcon(const QString& file) {
     for (const QString& name : desktopIconNames(dataPath(file))) {
         if (QDir::isAbsolutePath(name) ? QFile::exists(name) : QIcon::hasThemeIcon(name))
-            return QIcon::fromTheme(name);
+            return steadyIcon(QIcon::fromTheme(name));
     }
     return {};
 }

@@ -2,6 +2,7 @@
 #include "tests/rig/services_test.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTextBrowser>
 
 #include <numeric>
@@ -70,6 +71,52 @@ TEST_F(ResourcesTest, EveryEventIconIsADifferentPicture) {
     EXPECT_EQ(iconTitle(ICON_FIRST), "Phone call");
     EXPECT_EQ(Icon_GetIcon(0, "/no/such/program").cacheKey(), Icon_GetIcon(ICON_LAUNCH).cacheKey());
     EXPECT_EQ(Icon_GetIcon(ICON_NOTE, "/bin/sh").cacheKey(), Icon_GetIcon(ICON_NOTE).cacheKey());
+}
+
+/// The share of the square that differs clearly from `background` when `picture` lies on it. A white tooth
+/// drawn with a thin line came to a fifth on white.
+double standingOut(const QImage& picture, QColor background) {
+    QImage laid(picture.size(), QImage::Format_RGB32);
+    laid.fill(background);
+    QPainter(&laid).drawImage(0, 0, picture);
+    int clear = 0;
+    for (int y = 0; y < laid.height(); ++y) {
+        for (int x = 0; x < laid.width(); ++x) {
+            const QColor colour = laid.pixelColor(x, y);
+            clear += std::max({std::abs(colour.red() - background.red()),
+                               std::abs(colour.green() - background.green()),
+                               std::abs(colour.blue() - background.blue())}) > 80;
+        }
+    }
+    return double(clear) / (laid.width() * laid.height());
+}
+
+TEST_F(ResourcesTest, EveryEventIconStandsOutOnLightAndDarkAndKeepsItsColoursWhenSelected) {
+    const QColor light(Qt::white), dark(0x2a2a2a), selection(0x308cc6);
+    for (int id = ICON_FIRST; id <= ICON_LAST; ++id) {
+        for (const int side : {16, 32}) {
+            const QImage plain =
+                Icon_GetIcon(id).pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage selected = Icon_GetIcon(id)
+                                        .pixmap(side, QIcon::Selected)
+                                        .toImage()
+                                        .convertToFormat(QImage::Format_ARGB32);
+            int kept = 0;
+            int opaque = 0;
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    if (qAlpha(plain.pixel(x, y)) == 255) {
+                        ++opaque;
+                        kept += selected.pixel(x, y) == plain.pixel(x, y);
+                    }
+                }
+            }
+            EXPECT_EQ(kept, opaque) << id << " at " << side;
+            EXPECT_GT(standingOut(plain, light), 0.25) << id << " at " << side;
+            EXPECT_GT(standingOut(plain, dark), 0.25) << id << " at " << side;
+            EXPECT_GT(standingOut(selected, selection), 0.15) << id << " at " << side;
+        }
+    }
 }
 
 TEST_F(ResourcesTest, APictureIsDrawnOnceForEveryWindowThatShowsIt) {
