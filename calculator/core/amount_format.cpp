@@ -26,6 +26,10 @@ QString AmountFormat::displayForm(const Scaled& value) const {
     return Amount_String(isFinancial ? withTwoDecimals(value) : GuiStr(value));
 }
 
+QString AmountFormat::resultForm(const Scaled& value) const {
+    return isFinancial ? withTwoDecimals(value).replace('.', separator) : displayForm(value);
+}
+
 QString withTwoDecimals(const Scaled& value) {
     QString text = GuiStr(value.truncated(centDigits));
     if (!text.contains('.'))

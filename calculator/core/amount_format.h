@@ -18,6 +18,8 @@ struct AmountFormat {
     Scaled valueOf(const QString& display) const { return GuiVal(Amount_Numeric(display)); }
     /// The value as it would look had it been typed.
     QString displayForm(const Scaled& value) const;
+    /// The value as a calculation gives it. In financial mode it keeps its leading zero: "0,50".
+    QString resultForm(const Scaled& value) const;
 };
 
 /// Cut, not rounded, and filled up with zeros: "0.50".

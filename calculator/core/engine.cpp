@@ -101,7 +101,7 @@ void Engine::Process_Equals(Sign key, KeyOutcome& outcome) {
                                              : Amount_CalculateScaled(m_accumulator, m_pending, operand);
     outcome.dividedByZero = !result;
     const Scaled value = result.value_or(Scaled());
-    m_display = isFinancial() ? withTwoDecimals(value) : m_format.displayForm(value);
+    m_display = m_format.resultForm(value);
     m_pending = Sign::None;
     m_isTyping = m_isRecalled = false;
 }

@@ -73,11 +73,15 @@ TEST(Engine, FinancialModeAndTheNationalSeparator) {
                    {"a comma", "1.5*3=", "4,5", "1,5 x|3 =|4,5"},
                    {"two implied decimals", "F5", ",05", ""},
                    {"the 00 key", "F125.", "125,00", ""},
-                   {"no cent is lost", "F123456789+1=", "1234567.90", "1234567,89 +|,01 =|1234567.90"},
-                   {"cuts towards zero", "F-200/300=", "-0.66", ",00 -|2,00 ÷|3,00 =|-0.66"},
-                   {"and has no minus zero", "F-1/300=", "0.00", ",00 -|,01 ÷|3,00 =|0.00"},
+                   {"a result has the comma too", "F1250+1=", "12,51", "12,50 +|,01 =|12,51"},
+                   {"and goes on with it", "F1250+1=*200=", "25,02", "12,50 +|,01 =|12,51 x|2,00 =|25,02"},
+                   {"no cent is lost", "F123456789+1=", "1234567,90", "1234567,89 +|,01 =|1234567,90"},
+                   {"cuts towards zero", "F-200/300=", "-0,66", ",00 -|2,00 ÷|3,00 =|-0,66"},
+                   {"and has no minus zero", "F-1/300=", "0,00", ",00 -|,01 ÷|3,00 =|0,00"},
                    {"Backspace shows what will be used", "F1250<+", "1,25", "1,25 +"},
-                   {"a cleared amount", "F5+7E=", "0.05", ",05 +|,00 =|0.05"},
+                   {"Backspace on a result", "F1250+1=<", "1,25", "12,50 +|,01 =|12,51"},
+                   {"a cleared amount", "F5+7E=", "0,05", ",05 +|,00 =|0,05"},
+                   {"a percentage", "F20000+500%", "210,00", "200,00 +|5,00 %|210,00"},
                    {"the switch abandons the sum", "2+3FF", "0", "2 +"},
                });
 }
@@ -95,13 +99,25 @@ TEST(Engine, Memory) {
 }
 
 TEST(Engine, ANewEngineResumesWithTheResultOrTheWaitingOperand) {
-    const std::pair<QString, QString> cases[] = {
-        {"100+23=", "123"}, {"100+23", "100"}, {"100+", "100"}, {"7", "7"}, {"F1250*200=", "25.00"}};
-    for (const auto& [keys, display] : cases) {
-        Engine engine;
+    const struct {
+        QString separator;
+        QString keys;
+        /// As it is stored.
+        QString value;
+        QString display;
+    } cases[] = {
+        {".", "100+23=", "123", "123"},     {".", "100+23", "100", "100"},
+        {".", "100+", "100", "100"},        {".", "7", "7", "7"},
+        {".", "F1250*200=", "25", "25.00"}, {",", "F1250+1=", "12.51", "12,51"},
+        {",", "F1250+1", "12.5", "12,50"},  {",", "F-1/3=", "-0.33", "-0,33"},
+        {",", "1.5*3=", "4.5", "4,5"},
+    };
+    for (const auto& [separator, keys, value, display] : cases) {
+        Engine engine({separator});
         for (const QChar key : keys)
             press(engine, key);
-        EXPECT_EQ(Engine({".", engine.isFinancial()}, engine.lastValue()).display(), display) << keys;
+        EXPECT_EQ(GuiStr(engine.lastValue()), value) << keys;
+        EXPECT_EQ(Engine({separator, engine.isFinancial()}, engine.lastValue()).display(), display) << keys;
     }
 }
 

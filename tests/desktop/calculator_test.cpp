@@ -45,12 +45,17 @@ TEST_F(DesktopCalculatorTest, CalculatesCopiesAndIsResumedAsItWasLeft) {
     m_desktop.waitForWindow("Calculator");
     EXPECT_EQ(m_desktop.geometry(focusCalculator()), place);
     EXPECT_TRUE(copies("1650"));
+    m_desktop.type("f1250+1=");
+    EXPECT_TRUE(copies("12,51"));
     m_desktop.press("F3");
     m_desktop.waitUntilGone("Calculator");
     EXPECT_EQ(m_program.exitByMenu(), 0);
     bool isResumed = true;
     GuiProfileReadData(settings().section("Rivlet"), "tkracalc", isResumed);
     EXPECT_FALSE(isResumed);
+    QString last;
+    GuiProfileReadStrings(settings().section("PMCalc"), "szCalcLast", last);
+    EXPECT_EQ(last, "12.51");
 }
 
 } // namespace
