@@ -78,6 +78,9 @@ Contact importedContact(const QStringList& line, const ImportPositions& position
         if (positions[index] > 0)
             address += field(index);
     }
+    // Files give every line a field, used or not, and an envelope would show the unused ones as a gap.
+    while (!address.isEmpty() && address.last().trimmed().isEmpty())
+        address.removeLast();
     contact.texts = {address.join('\n'), field(notesField)};
     return contact;
 }

@@ -31,7 +31,8 @@ struct ImportText {
 /// split line by line wherever a comma stands between two quotes.
 ImportText readImportText(QByteArrayView bytes);
 
-/// A new address. A position that the line does not reach gives an empty text.
+/// A new address. A position that the line does not reach gives an empty text, and address lines that are
+/// empty or blank at the end are left out.
 Contact importedContact(const QStringList& line, const ImportPositions& positions);
 
 /// The first of the transferFields that repeats the position of an earlier one, or -1.

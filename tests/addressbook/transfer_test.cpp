@@ -49,6 +49,26 @@ TEST(TransferText, AnyFieldCanFillAnyPartOfAnAddress) {
     EXPECT_EQ(importedContact(line, positions), (Contact{{.lastName = "55"}, {"2\n1", ""}}));
 }
 
+TEST(TransferText, AnAddressEndsWithItsLastLineThatHoldsText) {
+    const struct {
+        const char* what;
+        QStringList lines;
+        QString address;
+    } cases[] = {
+        {"empty lines at the end", {"12 Main St", "Springfield", "", "", ""}, "12 Main St\nSpringfield"},
+        {"blank ones", {"12 Main St", " ", "\t", "  ", ""}, "12 Main St"},
+        {"one in between stays", {"1 Elm Rd", "", "Dover", "", ""}, "1 Elm Rd\n\nDover"},
+        {"so does one at the start", {"", "Flat 2", "", "", ""}, "\nFlat 2"},
+        {"no text at all", {"", "", "", "", ""}, ""},
+        {"a line that the file does not reach", {"12 Main St", "Springfield"}, "12 Main St\nSpringfield"},
+    };
+    ImportPositions positions{};
+    for (int line = 0; line < 5; ++line)
+        positions[9 + line] = line + 1;
+    for (const auto& [what, lines, address] : cases)
+        EXPECT_EQ(importedContact(lines, positions).texts.szAddress, address) << what;
+}
+
 TEST(TransferText, AnExportedLineHasFifteenFieldsAndLosesNoText) {
     const Contact contact{{0, 1, "O\"Hara", "Zoë", "", "Acme, Ltd", "h", "f", "w", "x", "e"},
                           {"1\n 2 \n\n4\n5\n6\n7", "after six\r\nask for Bob"}};
