@@ -222,16 +222,19 @@ void BookWindow::Address_Delete(const _ADDRESSES& address) {
 
 void BookWindow::Address_Dial(const _ADDRESSES& address) {
     const bool hasAddress = address.recordNumber != noRecord;
-    chooseNumber(this, address.homePhone, address.workPhone, [this, hasAddress](const QString& number) {
-        auto* dialer = new DialerDialog(this, m_store, m_model.sortField());
-        if (hasAddress)
-            dialer->showNumber(number);
-        connect(dialer, &DialerDialog::addressCalled, this, [this](qint16 record) {
-            m_list->clearSelection();
-            m_list->showRecord(record);
-        });
-        openDialog(dialer);
-    });
+    chooseNumber(this, address.homePhone, address.workPhone,
+                 [this, address, hasAddress](const QString& number) {
+                     auto* dialer = new DialerDialog(this, m_store, m_model.sortField());
+                     if (hasAddress)
+                         dialer->showNumber(number, calledParty(address, number == address.homePhone
+                                                                             ? CallLine::Home
+                                                                             : CallLine::Work));
+                     connect(dialer, &DialerDialog::addressCalled, this, [this](qint16 record) {
+                         m_list->clearSelection();
+                         m_list->showRecord(record);
+                     });
+                     openDialog(dialer);
+                 });
 }
 
 void BookWindow::Address_Import() {

@@ -22,11 +22,15 @@ CallTime callTimeOf(int seconds) {
 
 } // namespace
 
+CalledParty calledParty(const _ADDRESSES& address, CallLine line) {
+    return {withoutOuterBlanks(address.firstName + ' ' + address.lastName), address.recordNumber, line};
+}
+
 QList<PhoneBookEntry> phoneBook(const QList<_ADDRESSES>& addresses, CallLine line) {
     QList<PhoneBookEntry> entries;
     for (const _ADDRESSES& address : addresses) {
         if (const QString& number = numberOn(address, line); !number.isEmpty())
-            entries += {address.lastName + ", " + address.firstName, number};
+            entries += {address.lastName + ", " + address.firstName, number, calledParty(address, line)};
     }
     std::ranges::stable_sort(entries, [](const PhoneBookEntry& one, const PhoneBookEntry& other) {
         return one.name.compare(other.name, Qt::CaseInsensitive) < 0;
@@ -39,8 +43,7 @@ CalledParty Address_GetNameFromNumber(const QList<_ADDRESSES>& addresses, const 
     for (const _ADDRESSES& address : addresses) {
         for (const CallLine line : {CallLine::Home, CallLine::Work}) {
             if (const QString& known = numberOn(address, line); !known.isEmpty() && digitsOf(known) == digits)
-                return {withoutOuterBlanks(address.firstName + ' ' + address.lastName), address.recordNumber,
-                        line};
+                return calledParty(address, line);
         }
     }
     return {};

@@ -10,16 +10,6 @@ namespace tkrabook {
 
 enum class CallLine { Home, Work };
 
-/// One name in one of the dialer's two lists.
-struct PhoneBookEntry {
-    /// "Last, First"
-    QString name;
-    QString number;
-};
-
-/// Those who have a number on that line, by name, with capitals and small letters alike.
-QList<PhoneBookEntry> phoneBook(const QList<_ADDRESSES>& addresses, CallLine line);
-
 /// Whom a number belongs to. The defaults mean nobody.
 struct CalledParty {
     QString name = "Unknown";
@@ -27,7 +17,22 @@ struct CalledParty {
     CallLine line = CallLine::Home;
 };
 
-/// The first address whose home number, or else whose work number, has the same digits.
+/// The address on that line, as the dialer names it: "Ann Ames".
+CalledParty calledParty(const _ADDRESSES& address, CallLine line);
+
+/// One name in one of the dialer's two lists.
+struct PhoneBookEntry {
+    /// "Last, First"
+    QString name;
+    QString number;
+    CalledParty party;
+};
+
+/// Those who have a number on that line, by name, with capitals and small letters alike.
+QList<PhoneBookEntry> phoneBook(const QList<_ADDRESSES>& addresses, CallLine line);
+
+/// The first address whose home number, or else whose work number, has the same digits. For a number typed
+/// by hand: one chosen from an address belongs to that address, even where another has the same digits.
 CalledParty Address_GetNameFromNumber(const QList<_ADDRESSES>& addresses, const QString& number);
 
 /// Makes a call that has just ended the last one on that line, and adds it to the total.

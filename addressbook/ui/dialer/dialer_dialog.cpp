@@ -130,8 +130,9 @@ void DialerDialog::showState() {
 
 // ---- Entering a number
 
-void DialerDialog::showNumber(const QString& number) {
+void DialerDialog::showNumber(const QString& number, const CalledParty& party) {
     m_dialer.showNumber(number);
+    m_chosen = {number, party};
     showState();
 }
 
@@ -143,16 +144,19 @@ bool DialerDialog::takeKey(const QKeyEvent& event) {
     if (pressesButton || event.modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier))
         return false;
 
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        m_dial->click();
+        return true;
+    }
     if (key == Qt::Key_Escape || key == Qt::Key_Delete)
         Clear_Dialer();
     else if (key == Qt::Key_Backspace)
         m_dialer.Dial_DelNum();
-    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        m_dial->click();
     else if (event.text().size() == 1 && QStringView(u"()- ").contains(event.text()))
         m_dialer.Dial_AddAscii(event.text().front());
     else
         return m_keypad->press(event);
+    m_chosen.reset();
     showState();
     return true;
 }
@@ -161,13 +165,16 @@ void DialerDialog::pressKeypad(QChar key) {
     if (key == '*') {
         accept();
     } else if (key == '#') {
-        chooseNumber(this, m_homeNumbers->selectedNumber(), m_workNumbers->selectedNumber(),
-                     [this](const QString& number) {
+        const std::optional<PhoneBookEntry> home = m_homeNumbers->selectedEntry();
+        const std::optional<PhoneBookEntry> work = m_workNumbers->selectedEntry();
+        chooseNumber(this, home ? home->number : QString(), work ? work->number : QString(),
+                     [this, home, work](const QString& number) {
                          if (!number.isEmpty())
-                             showNumber(number);
+                             showNumber(number, home && home->number == number ? home->party : work->party);
                      });
     } else {
         m_dialer.addDigit(key);
+        m_chosen.reset();
         showState();
     }
 }
@@ -181,10 +188,16 @@ void DialerDialog::Clear_Dialer() {
         m_dialer.reset();
 }
 
-void DialerDialog::PhoneBook_GetNumber(const QString& number) {
+void DialerDialog::PhoneBook_GetNumber(const PhoneBookEntry& entry) {
     m_dialer.resetCallTimer();
-    showNumber(number);
+    showNumber(entry.number, entry.party);
     m_dial->setFocus();
+}
+
+CalledParty DialerDialog::whomIsCalled(const QString& number) const {
+    if (m_chosen && m_chosen->number == number)
+        return m_chosen->party;
+    return Address_GetNameFromNumber(SortRecords(m_store.addresses(), m_order), number);
 }
 
 // ---- The call
@@ -195,7 +208,7 @@ void DialerDialog::dial() {
     m_dialer.prepareCall();
     const QString number = m_dialer.number();
     if (!digitsOf(number).isEmpty() && reportModem(m_modem.dial(number))) {
-        m_called = Address_GetNameFromNumber(SortRecords(m_store.addresses(), m_order), number);
+        m_called = whomIsCalled(number);
         m_dialer.callPlaced(m_called.name);
         emit addressCalled(m_called.recordNumber);
     }

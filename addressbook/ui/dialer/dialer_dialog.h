@@ -21,10 +21,12 @@ class DialerDialog : public QDialog {
     Q_OBJECT
 
 public:
-    /// Of several addresses with the same number, the first in `order` is taken to be the one called.
+    /// Of several addresses with the same number, the first in `order` is taken to be the one called when
+    /// the number is typed.
     DialerDialog(QWidget* owner, AddressStore& store, SortField order);
 
-    void showNumber(const QString& number);
+    /// A number chosen from an address: a call to it is that address's.
+    void showNumber(const QString& number, const CalledParty& party);
 
     /// The window's Close. It asks first if a call is being timed.
     void reject() override;
@@ -44,7 +46,9 @@ private:
     bool takeKey(const QKeyEvent& event);
     void pressKeypad(QChar key);
     void Clear_Dialer();
-    void PhoneBook_GetNumber(const QString& number);
+    void PhoneBook_GetNumber(const PhoneBookEntry& entry);
+    /// The chosen address while the display shows its number, else the first with the same digits.
+    CalledParty whomIsCalled(const QString& number) const;
 
     void dial();
     void pickUp();
@@ -60,6 +64,12 @@ private:
     SortField m_order;
     Dialer m_dialer;
     Modem m_modem;
+    /// The number put on the display from an address, until the user changes it by hand.
+    struct ChosenNumber {
+        QString number;
+        CalledParty party;
+    };
+    std::optional<ChosenNumber> m_chosen;
     CalledParty m_called;
     Ticker* m_ticker;
 

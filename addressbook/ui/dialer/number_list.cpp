@@ -27,15 +27,16 @@ void NumberList::showAddresses(const QList<_ADDRESSES>& addresses) {
     addItems(names);
 }
 
-QString NumberList::selectedNumber() const {
+std::optional<PhoneBookEntry> NumberList::selectedEntry() const {
     const QModelIndexList selected = selectedIndexes();
-    return selected.isEmpty() ? QString()
-                              : m_entries[std::ranges::min(selected, {}, &QModelIndex::row).row()].number;
+    if (selected.isEmpty())
+        return std::nullopt;
+    return m_entries[std::ranges::min(selected, {}, &QModelIndex::row).row()];
 }
 
 void NumberList::chooseSelected() {
-    if (const QString number = selectedNumber(); !number.isEmpty())
-        emit chosen(number);
+    if (const std::optional<PhoneBookEntry> entry = selectedEntry())
+        emit chosen(*entry);
 }
 
 void NumberList::keyPressEvent(QKeyEvent* event) {

@@ -14,12 +14,12 @@ public:
     explicit NumberList(CallLine line);
 
     void showAddresses(const QList<_ADDRESSES>& addresses);
-    /// That of the topmost selected name; empty if none is selected.
-    QString selectedNumber() const;
+    /// The topmost selected name; none if none is selected.
+    std::optional<PhoneBookEntry> selectedEntry() const;
 
 signals:
     /// By a double click, or by Enter on the selected name or else the one with the keyboard's focus.
-    void chosen(const QString& number);
+    void chosen(const PhoneBookEntry& entry);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

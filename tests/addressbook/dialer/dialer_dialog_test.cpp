@@ -206,6 +206,46 @@ TEST_F(DialerTest, ATimedCallGoesOnAfterPickupAndIsRecordedOnceOnItsLine) {
     EXPECT_EQ(ames.home, CallStatistics());
 }
 
+TEST_F(DialerTest, ACallIsLoggedOnTheAddressItWasDialledFromAndATypedOneOnTheFirstWithItsDigits) {
+    const qint16 zorn = add({.lastName = "Zorn", .firstName = "Zed", .homePhone = "555 0001"}).recordNumber;
+    constexpr qint16 ames = 1;
+    ASSERT_TRUE(rig::waitUntil([] { return column().contains("Zorn"); }));
+    const auto dialFromRow = [] { chooseOn(static_cast<int>(column().indexOf("Zorn")), {"Dial..."}); };
+    const auto dialFromList = [] {
+        openDialer();
+        const QList<QListWidgetItem*> items = names("homeNumbers")->findItems("Zorn, Zed", Qt::MatchExactly);
+        select("homeNumbers", names("homeNumbers")->row(items.value(0)));
+        press(Qt::Key_Return);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> choose;
+        qint16 called;
+    } cases[] = {
+        {"from its row", dialFromRow, zorn},
+        {"from its name in the dialer", dialFromList, zorn},
+        {"typed", [] { openDialer(), type("5550001"); }, ames},
+        {"chosen, then changed by hand",
+         [dialFromRow] { dialFromRow(), press(Qt::Key_Backspace), type("1"); }, ames},
+    };
+    for (const auto& [what, choose, called] : cases) {
+        const qint16 other = called == ames ? zorn : ames;
+        const int calledBefore = saved(called).home.total.inSeconds();
+        const int otherBefore = saved(other).home.total.inSeconds();
+        choose();
+        press(Qt::Key_Return);
+        EXPECT_EQ(m_modem.waitForCommand(), command("ATDT5550001")) << what;
+        EXPECT_EQ(selectedRecord(), called) << what;
+        rig::click(dialer(), "timeCall");
+        rig::waitOrThrow([] { return !display().startsWith("Calling"); }, "the first second");
+        rig::click(dialer(), "timeCall");
+        EXPECT_GT(saved(called).home.total.inSeconds(), calledBefore) << what;
+        EXPECT_EQ(saved(other).home.total.inSeconds(), otherBefore) << what;
+        type("*");
+        ASSERT_TRUE(rig::waitUntil([] { return !rig::findWindow(title); })) << what;
+    }
+}
+
 TEST_F(DialerTest, ClosingDuringATimedCallAsksWhetherToRecordIt) {
     for (const auto& [answer, isRecorded] : {std::pair{"No", false}, {"Yes", true}}) {
         openDialer();
