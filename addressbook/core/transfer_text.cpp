@@ -18,7 +18,7 @@ QString plainText(QByteArrayView bytes) {
         bytes = bytes.sliced(byteOrderMark.size());
     if (bytes.endsWith(endOfFileMark))
         bytes.chop(1);
-    QString text = decodeText(bytes).remove(QChar(0));
+    QString text = decodeOutsideText(bytes).remove(QChar(0));
     // In a file without a single line feed, the carriage returns are the line ends.
     return text.contains('\n') ? text.remove('\r') : text.replace('\r', '\n');
 }

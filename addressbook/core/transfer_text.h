@@ -27,8 +27,8 @@ struct ImportText {
     int Import_GetFieldCount() const;
 };
 
-/// Reads UTF-8 or code page 850. What is not well-formed, such as a file whose quotes were not doubled, is
-/// split line by line wherever a comma stands between two quotes.
+/// Reads UTF-8, Windows-1252 or code page 850. What is not well-formed, such as a file whose quotes were not
+/// doubled, is split line by line wherever a comma stands between two quotes.
 ImportText readImportText(QByteArrayView bytes);
 
 /// A new address. A position that the line does not reach gives an empty text, and address lines that are

@@ -15,4 +15,9 @@ QByteArray encodeTextField(QStringView text, qsizetype maxBytes);
 /// Valid UTF-8 as such, anything else as code page 850.
 QString decodeText(QByteArrayView bytes);
 
+/// A text that another program wrote: valid UTF-8 as such, anything else as Windows-1252 or as code page 850,
+/// whichever reads more like words. Windows calls the first "Western European"; DOS and OS/2 wrote the
+/// second.
+QString decodeOutsideText(QByteArrayView bytes);
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "addressbook/core/transfer_text.h"
 #include "tests/addressbook/book_window_fixture.h"
+#include "tests/rig/code_pages.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -37,6 +38,128 @@ TEST(TransferText, FilesAreTakenApartAsTheirFormAllows) {
     };
     for (const auto& [what, bytes, lines] : cases)
         EXPECT_EQ(readImportText(bytes).lines, lines) << what;
+}
+
+TEST(TransferText, FilesOfOtherProgramsComeInAsTheyWereWritten) {
+    enum class Quotes { Always, WhereNeeded };
+    const struct {
+        const char* program;
+        /// Nothing for UTF-8.
+        const char* codePage;
+        bool hasMark;
+        const char* lineEnd;
+        Quotes quotes;
+        bool endsWithComma;
+        QStringList heading;
+    } writers[] = {
+        {"Excel, comma delimited",
+         "CP1252",
+         false,
+         "\r\n",
+         Quotes::WhereNeeded,
+         false,
+         {"Vorname", "Nachname", "Firma", "Straße", "Ort", "Telefon", "E-Mail", "Notiz"}},
+        {"Excel, MS-DOS",
+         "IBM850",
+         false,
+         "\r\n",
+         Quotes::WhereNeeded,
+         false,
+         {"Vorname", "Nachname", "Firma", "Straße", "Ort", "Telefon", "E-Mail", "Notiz"}},
+        {"Excel, UTF-8",
+         nullptr,
+         true,
+         "\r\n",
+         Quotes::WhereNeeded,
+         false,
+         {"Prénom", "Nom", "Société", "Rue", "Ville", "Téléphone", "Courriel", "Remarque"}},
+        {"LibreOffice, Western Europe (Windows-1252)",
+         "CP1252",
+         false,
+         "\n",
+         Quotes::WhereNeeded,
+         false,
+         {"Prénom", "Nom", "Société", "Rue", "Ville", "Téléphone", "Courriel", "Remarque"}},
+        {"LibreOffice, Western Europe (DOS-850)",
+         "IBM850",
+         false,
+         "\n",
+         Quotes::WhereNeeded,
+         false,
+         {"Fornavn", "Efternavn", "Firma", "Gade", "By", "Telefon", "E-mail", "Bemærkning"}},
+        {"LibreOffice, UTF-8",
+         nullptr,
+         false,
+         "\n",
+         Quotes::WhereNeeded,
+         false,
+         {"Fornavn", "Efternavn", "Firma", "Gade", "By", "Telefon", "E-mail", "Bemærkning"}},
+        {"Thunderbird, the system's code page",
+         "CP1252",
+         false,
+         "\r\n",
+         Quotes::WhereNeeded,
+         true,
+         {"First Name", "Last Name", "Organization", "Home Address", "Home City", "Home Phone",
+          "Primary Email", "Notes"}},
+        {"Thunderbird, UTF-8",
+         nullptr,
+         true,
+         "\r\n",
+         Quotes::WhereNeeded,
+         true,
+         {"First Name", "Last Name", "Organization", "Home Address", "Home City", "Home Phone",
+          "Primary Email", "Notes"}},
+        {"Outlook",
+         "CP1252",
+         false,
+         "\r\n",
+         Quotes::Always,
+         false,
+         {"First Name", "Last Name", "Company", "Home Street", "Home City", "Home Phone", "E-mail Address",
+          "Notes"}},
+        {"Google Contacts",
+         nullptr,
+         false,
+         "\r\n",
+         Quotes::WhereNeeded,
+         false,
+         {"First Name", "Last Name", "Organization Name", "Address 1 - Street", "Address 1 - City",
+          "Phone 1 - Value", "E-mail 1 - Value", "Notes"}},
+    };
+    const QList<QStringList> people = {
+        {"Jörg", "Müller", "Café Süß", "Hauptstraße 5", "Köln", "0221 4711", "jm@example.org",
+         "Grüße an Zoë"},
+        {"Anaïs", "Suárez", "Garçon, Frères & Cie", "12 rue de l'Église", "Genève", "022 555 01",
+         "as@example.org", "dit \"à bientôt\"\nle matin"},
+        {"Søren", "Østergård", "Ærø Færger", "Nørregade 3", "Århus", "86 12 34", "so@example.org", ""},
+    };
+    const QStringList beyondBoth = {"Łukasz", "Dvořák", "山田商店", "Wąska 1", "Kraków", "", "", "😀"};
+
+    for (const auto& [program, codePage, hasMark, lineEnd, quotes, endsWithComma, heading] : writers) {
+        QList<QStringList> rows = QList<QStringList>{heading} + people;
+        if (!codePage)
+            rows += beyondBoth;
+        QStringList written;
+        for (QStringList& row : rows) {
+            QStringList fields;
+            for (const QString& field : row) {
+                const bool isQuoted =
+                    quotes == Quotes::Always || field.contains(QRegularExpression("[\",\n]"));
+                fields += isQuoted ? '"' + QString(field).replace("\"", "\"\"") + '"' : field;
+            }
+            written += fields.join(',') + (endsWithComma ? "," : "");
+            if (endsWithComma)
+                row += "";
+        }
+        const QString text = written.join(lineEnd) + lineEnd;
+        const QByteArray bytes =
+            codePage ? rig::inCodePage(text, codePage) : (hasMark ? "\xEF\xBB\xBF" : "") + text.toUtf8();
+
+        const ImportText read = readImportText(bytes);
+        EXPECT_EQ(read.sample, written.first()) << program;
+        EXPECT_EQ(read.lines, rows) << program;
+    }
 }
 
 TEST(TransferText, AnyFieldCanFillAnyPartOfAnAddress) {

@@ -1,4 +1,5 @@
 #include "platform/core/text_encoding.h"
+#include "tests/rig/code_pages.h"
 #include "tests/rig/qt_values.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,21 @@ TEST(TextEncoding, EveryPairOfOldCharactersSurvives) {
             ASSERT_EQ(decodeText(encodeText(text)), text);
         }
     }
+}
+
+TEST(TextEncoding, AnOutsideTextIsReadInTheCodePageInWhichItMakesWords) {
+    const QStringList inBoth = QString("Müller|Jörg|Café|CAFÉ|Süß|Straße|Größe|Fuß|Fußball|Suárez|Sánchez|"
+                                       "Çelik|Ærø|Noël|François|São Paulo|Ibáñez|Genève|5 °C|Øster|dîner|"
+                                       "Søren Østergård")
+                                   .split('|');
+    for (const QString& text : inBoth) {
+        for (const char* codePage : {"CP1252", "IBM850"})
+            EXPECT_EQ(decodeOutsideText(rig::inCodePage(text, codePage)), text) << codePage;
+    }
+    for (const QString text : {"O’Brien", "“Hi”", "10–12 €", "Œuvre", "wait…", "« Salut »"})
+        EXPECT_EQ(decodeOutsideText(rig::inCodePage(text, "CP1252")), text);
+    for (const QString text : {"Müller", "山田", "\uFEFFZoë"})
+        EXPECT_EQ(decodeOutsideText(text.toUtf8()), text);
 }
 
 TEST(TextEncoding, AFieldIsCutBetweenCharacters) {
