@@ -9,7 +9,7 @@ namespace rig {
 
 QByteArray inCodePage(const QString& text, const char* codePage) {
     iconv_t converter = iconv_open(codePage, "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1)) {
+    if (reinterpret_cast<std::intptr_t>(converter) == -1) {
         ADD_FAILURE() << "The C library has no converter to " << codePage;
         return {};
     }
