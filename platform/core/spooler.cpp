@@ -70,6 +70,20 @@ double marginOf(ipp_attribute_t* supported) {
     return widest;
 }
 
+/// What people call a paper that CUPS knows by its PPD name: "EnvC5" is a "C5 envelope".
+QString usualTitle(const QString& ppdName) {
+    static const QHash<QString, QString> titles = {
+        {"Env10", "No. 10 envelope"}, {"ISOB5", "ISO B5"}, {"B5", "JIS B5"}, {"B6", "JIS B6"}};
+    if (const auto found = titles.find(ppdName); found != titles.end())
+        return *found;
+    if (ppdName.startsWith("Env") && ppdName.size() > 3)
+        return ppdName.mid(3) + " envelope";
+    return ppdName;
+}
+
+/// A paper by its usual name. CUPS lists the borderless form of a paper under a name of its own, and with
+/// a size that is a little off ("om_a-4-fullbleed_209.9x297.04mm"), so the name is taken from the
+/// standard paper of nearly that size. A size without a standard name gets no title.
 std::optional<Paper> paperNamed(const QString& name) {
     const QByteArray bytes = name.toUtf8();
     const pwg_media_t* media = pwgMediaForPWG(bytes.constData());
@@ -79,8 +93,23 @@ std::optional<Paper> paperNamed(const QString& name) {
     if (!media || media->width <= 0 || media->length <= 0 || name.startsWith("custom_min_") ||
         name.startsWith("custom_max_"))
         return std::nullopt;
-    const QString title = media->ppd ? QString(media->ppd) : QString(media->pwg).section('_', 1, 1);
-    return Paper{media->pwg, title, QSizeF(media->width, media->length) / 100};
+    // A size that CUPS makes up lies in a buffer that the next look-up overwrites.
+    Paper paper{media->pwg, {}, QSizeF(media->width, media->length) / 100};
+    const QString keyword = paper.name.section('_', 1, 1);
+    paper.isBorderless = keyword.endsWith("-fullbleed") || keyword.endsWith("-borderless");
+    const pwg_media_t* standard = pwgMediaForSize(media->width, media->length);
+    if (standard && standard->ppd && !QByteArray(standard->pwg).startsWith("custom_"))
+        paper.title = usualTitle(standard->ppd);
+    return paper;
+}
+
+/// Two names for one paper, such as "na_letter_8.5x11in" and "Letter", are listed once.
+bool isListed(const QList<Paper>& papers, const Paper& paper) {
+    return std::ranges::any_of(papers, [&paper](const Paper& listed) {
+        return listed.isBorderless == paper.isBorderless &&
+               listed.millimetres.toSize() == paper.millimetres.toSize() &&
+               (listed.title == paper.title || listed.name == paper.name);
+    });
 }
 
 PrintQueue queueFrom(const Attributes& printer) {
@@ -92,7 +121,7 @@ PrintQueue queueFrom(const Attributes& printer) {
                      marginOf(printer["media-right-margin-supported"]),
                      marginOf(printer["media-bottom-margin-supported"])};
     for (const QString& name : textsOf(printer["media-supported"])) {
-        if (const std::optional<Paper> paper = paperNamed(name))
+        if (const std::optional<Paper> paper = paperNamed(name); paper && !isListed(queue.papers, *paper))
             queue.papers.append(*paper);
     }
     queue.properties.paper = paperNamed(textOf(printer["media-default"]))

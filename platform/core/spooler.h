@@ -14,9 +14,11 @@ inline namespace platform {
 struct Paper {
     /// As CUPS knows it: "iso_a4_210x297mm".
     QString name;
-    /// For the user: "A4".
+    /// For the user: "A4", "C5 envelope"; empty for a size that has no name of its own.
     QString title;
     QSizeF millimetres;
+    /// Printed to the edges of the sheet.
+    bool isBorderless = false;
 };
 
 /// How a job is to be printed.

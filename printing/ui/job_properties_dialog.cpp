@@ -13,6 +13,16 @@ constexpr std::pair<const char*, const char*> sidesTitles[] = {
     {"two-sided-short-edge", "Turned on the short edge"},
 };
 
+/// "A4 (210 × 297 mm)", "A4, borderless (210 × 297 mm)", "183 × 256 mm, borderless"
+QString paperText(const Paper& paper) {
+    const QSize size = paper.millimetres.toSize();
+    const QString millimetres = QString("%1 × %2 mm").arg(size.width()).arg(size.height());
+    const QString borderless = paper.isBorderless ? ", borderless" : "";
+    if (paper.title.isEmpty())
+        return millimetres + borderless;
+    return QString("%1%2 (%3)").arg(paper.title, borderless, millimetres);
+}
+
 QComboBox* makeChoice(const QString& name) {
     auto* choice = new QComboBox;
     choice->setObjectName(name);
@@ -21,16 +31,13 @@ QComboBox* makeChoice(const QString& name) {
 
 } // namespace
 
-JobPropertiesDialog::JobPropertiesDialog(QWidget* owner, const PrintQueue& queue)
+JobPropertiesDialog::JobPropertiesDialog(QWidget* owner, const PrintQueue& queue, const QString& printer)
     : QDialog(owner), m_papers(queue.papers), m_paper(makeChoice("paper")),
       m_orientation(makeChoice("orientation")), m_sides(makeChoice("sides")) {
     setWindowTitle("Job Properties");
 
-    for (const Paper& paper : queue.papers) {
-        const QSize size = paper.millimetres.toSize();
-        m_paper->addItem(QString("%1 (%2 × %3 mm)").arg(paper.title).arg(size.width()).arg(size.height()),
-                         paper.name);
-    }
+    for (const Paper& paper : queue.papers)
+        m_paper->addItem(paperText(paper), paper.name);
     m_paper->setCurrentIndex(m_paper->findData(queue.properties.paper.name));
 
     m_orientation->addItems({"Portrait", "Landscape"});
@@ -49,6 +56,9 @@ JobPropertiesDialog::JobPropertiesDialog(QWidget* owner, const PrintQueue& queue
 
     auto* layout = new QFormLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    QLabel* printerName = makePlainLabel("printer");
+    printerName->setText(printer);
+    layout->addRow("Printer:", printerName);
     layout->addRow(mnemonic("~Paper size:"), m_paper);
     layout->addRow(mnemonic("O~rientation:"), m_orientation);
     layout->addRow(mnemonic("~Two-sided:"), m_sides);

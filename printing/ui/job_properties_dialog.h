@@ -7,12 +7,13 @@
 
 namespace tkraprnt {
 
-/// Offers what a queue supports of paper size, orientation and two-sided printing.
+/// Offers what a queue supports of paper size, orientation and two-sided printing. `printer` is what the
+/// user knows the queue by.
 class JobPropertiesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    JobPropertiesDialog(QWidget* owner, const PrintQueue& queue);
+    JobPropertiesDialog(QWidget* owner, const PrintQueue& queue, const QString& printer);
 
     JobProperties properties() const;
 

@@ -22,8 +22,8 @@ Message printError(const QString& text) {
 
 PrintDialog::PrintDialog(QWidget* owner, const QString& title, QString comment, PageUnits units)
     : QDialog(owner), m_comment(std::move(comment)), m_units(units), m_layout(new QVBoxLayout(this)),
-      m_status(makePlainLabel("status")), m_print(makeButton("~Print", "print")),
-      m_setup(makeButton("~Select printer...", "setup")) {
+      m_printer(makePlainLabel("printer")), m_status(makePlainLabel("status")),
+      m_print(makeButton("~Print", "print")), m_setup(makeButton("~Select printer...", "setup")) {
     setWindowTitle(title);
     m_status->setAccessibleName("Status");
     m_status->setFrameShape(QFrame::StyledPanel);
@@ -31,6 +31,7 @@ PrintDialog::PrintDialog(QWidget* owner, const QString& title, QString comment, 
     QPushButton* cancel = makeCancelButton(this);
     m_buttons = makeButtonRow({m_print, m_setup, cancel});
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_layout->addWidget(m_printer);
     m_layout->addWidget(m_status);
     m_layout->addLayout(m_buttons);
     m_print->setDefault(true);
@@ -43,7 +44,7 @@ PrintDialog::PrintDialog(QWidget* owner, const QString& title, QString comment, 
 void PrintDialog::setBody(QWidget* body) {
     m_status->hide();
     m_layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-    m_layout->insertWidget(0, body, 1);
+    m_layout->insertWidget(1, body, 1);
     // The buttons were made first, but come last.
     for (int index = 0; index < m_buttons->count(); ++index) {
         if (QWidget* button = m_buttons->itemAt(index)->widget())
@@ -70,6 +71,7 @@ void PrintDialog::Print_OpenPrinter(WithoutPrinter withoutPrinter) {
 void PrintDialog::takePrinters(QList<PrintQueue> queues, WithoutPrinter withoutPrinter) {
     m_choice = PrinterChoice(std::move(queues));
     m_choice.select(m_choice.titles().indexOf(m_preferredPrinter));
+    showPrinter();
     if (m_choice.hasPrinter()) {
         openDialog(this);
         return;
@@ -83,6 +85,11 @@ void PrintDialog::takePrinters(QList<PrintQueue> queues, WithoutPrinter withoutP
                 });
 }
 
+void PrintDialog::showPrinter() {
+    const QString printer = m_choice.titles().value(m_choice.currentIndex());
+    m_printer->setText(printer.isEmpty() ? "No printer" : "Printer: " + printer);
+}
+
 QString PrintDialog::Print_GetSelectedPrinter() const {
     return m_choice.titles().value(m_choice.currentIndex(), m_preferredPrinter);
 }
@@ -90,6 +97,7 @@ QString PrintDialog::Print_GetSelectedPrinter() const {
 void PrintDialog::Print_SetPrinter() {
     if (!m_setupDialog) {
         m_setupDialog = new PrintSetupDialog(this, m_choice);
+        connect(m_setupDialog, &PrintSetupDialog::selectionApplied, this, &PrintDialog::showPrinter);
         centreOnScreen(*m_setupDialog);
     }
     if (!m_setupDialog->isVisible())

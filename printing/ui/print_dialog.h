@@ -59,6 +59,7 @@ signals:
 
 private:
     void takePrinters(QList<PrintQueue> queues, WithoutPrinter withoutPrinter);
+    void showPrinter();
     void print();
     void spool(PrintJob& job, const Drawing& drawing);
     void showPage(int page);
@@ -75,6 +76,7 @@ private:
 
     QVBoxLayout* m_layout;
     QHBoxLayout* m_buttons;
+    QLabel* m_printer;
     QLabel* m_status;
     QPushButton* m_print;
     QPushButton* m_setup;

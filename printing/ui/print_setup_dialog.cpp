@@ -35,6 +35,7 @@ void PrintSetupDialog::showChoice() {
 
 void PrintSetupDialog::applySelection() {
     m_choice.select(m_list->currentRow());
+    emit selectionApplied();
 }
 
 void PrintSetupDialog::editJobProperties() {
@@ -44,7 +45,7 @@ void PrintSetupDialog::editJobProperties() {
             this, {"Print", "Error invoking properties dialog for selected printer.", QMessageBox::Critical});
         return;
     }
-    auto* dialog = new JobPropertiesDialog(this, m_choice.queue(index));
+    auto* dialog = new JobPropertiesDialog(this, m_choice.queue(index), m_choice.titles().value(index));
     connect(dialog, &QDialog::accepted, this, [this, dialog, index] {
         m_choice.queue(index).properties = dialog->properties();
         applySelection();

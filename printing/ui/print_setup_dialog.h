@@ -17,6 +17,10 @@ public:
     /// Lists the queues, with the current one selected.
     void showChoice();
 
+signals:
+    /// OK, or job properties, may have changed the current queue.
+    void selectionApplied();
+
 private:
     void applySelection();
     void editJobProperties();

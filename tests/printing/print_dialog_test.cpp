@@ -121,6 +121,41 @@ TEST_F(PrintDialogTest, PrintSetupChoosesTheQueueAndItsProperties) {
         EXPECT_TRUE(server.ticketOf(1).contains(expected)) << expected;
 }
 
+TEST_F(PrintDialogTest, EveryPaperIsListedOnceUnderItsUsualNameAndTheDialogsNameThePrinter) {
+    rig::PrintServer server;
+    server.addQueue("attic", "");
+    open(hello);
+    const auto* printer = rig::child<QLabel>(m_dialog, "printer");
+    EXPECT_EQ(printer->text(), "Printer: Office printer");
+    rig::click(m_dialog, "setup");
+    const QWidget* setup = rig::waitForWindow("Print Setup");
+    QTest::keyClick(rig::child<QListWidget>(setup, "printers"), Qt::Key_Up);
+    rig::click(setup, "properties");
+    QWidget* properties = rig::waitForWindow("Job Properties");
+    EXPECT_EQ(rig::child<QLabel>(properties, "printer")->text(), "attic");
+
+    auto* papers = rig::child<QComboBox>(properties, "paper");
+    QStringList texts;
+    for (int index = 0; index < papers->count(); ++index)
+        texts += papers->itemText(index);
+    EXPECT_EQ(texts.removeDuplicates(), 0) << texts.join('\n').toStdString();
+    for (const char* expected :
+         {"A4 (210 × 297 mm)", "A4, borderless (210 × 297 mm)", "Letter (216 × 279 mm)",
+          "C5 envelope (162 × 229 mm)", "No. 10 envelope (105 × 241 mm)", "127 × 330 mm",
+          "127 × 330 mm, borderless"})
+        EXPECT_TRUE(texts.contains(expected)) << expected << "\n" << texts.join('\n').toStdString();
+    // Raw names such as "209.9x297.04mm" never reach the user.
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(QRegularExpression("[0-9]x[0-9]"))) << text.toStdString();
+    EXPECT_EQ(papers->currentText(), "A4 (210 × 297 mm)");
+
+    QTest::keyClicks(papers, "A4, b");
+    rig::click(properties, "ok");
+    EXPECT_EQ(printer->text(), "Printer: attic");
+    printToTheEnd();
+    EXPECT_TRUE(server.ticketOf(1).contains("fullbleed"));
+}
+
 TEST_F(PrintDialogTest, ARememberedPrinterIsPreferredIfItIsStillThere) {
     rig::PrintServer server;
     server.addQueue("attic", "Old laser");
