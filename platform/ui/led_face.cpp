@@ -43,7 +43,27 @@ QPainterPath narrowSlash() {
     return path;
 }
 
+/// The font draws brackets as single upright bars, so that "(555) 123" would read "|555| 123". These are
+/// curved, as thick as a segment, in the narrow room of a separator.
+QPainterPath bracket(QChar character) {
+    QPainterPath curve(QPointF(38, 6));
+    curve.quadTo(QPointF(4, 50), QPointF(38, 94));
+    QPainterPathStroker stroker;
+    stroker.setWidth(11);
+    stroker.setCapStyle(Qt::FlatCap);
+    QPainterPath path = stroker.createStroke(curve);
+    if (character == ')')
+        path = QTransform(-1, 0, 0, 1, separatorWidth, 0).map(path);
+    return path;
+}
+
+bool isBracket(QChar character) {
+    return character == '(' || character == ')';
+}
+
 QPainterPath outlineOf(QChar character) {
+    if (isBracket(character))
+        return bracket(character);
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.addText(0, cellHeight, segmentFont(), character);
@@ -53,7 +73,7 @@ QPainterPath outlineOf(QChar character) {
 /// The room that a character takes. A text that scrolls moves by whole cells, so there is nothing narrow in
 /// it.
 double advanceOf(QChar character, bool inWholeCells) {
-    if (character == ' ' || character == '/')
+    if (character == ' ' || character == '/' || isBracket(character))
         return inWholeCells ? widthOf(allSegments) : separatorWidth;
     return widthOf(character);
 }
@@ -78,9 +98,11 @@ QImage drawCell(QChar character, bool inWholeCells, QSizeF scale, const QColor& 
     const bool isSeparator = !inWholeCells && (character == ' ' || character == '/');
     QColor unlit = colour;
     unlit.setAlpha(unlitAlpha);
-    // Colons and points stand between the cells too.
-    if (!isSeparator && character != ':' && character != '.')
+    // Colons and points stand between the cells too, and brackets have no segments.
+    if (!isSeparator && character != ':' && character != '.' && !isBracket(character))
         painter.fillPath(outlineOf(allSegments), unlit);
+    if (inWholeCells && isBracket(character))
+        painter.translate((widthOf(allSegments) - separatorWidth) / 2, 0);
     painter.fillPath(isSeparator && character == '/' ? narrowSlash() : outlineOf(character), colour);
     return cell;
 }
@@ -99,6 +121,7 @@ void LedFace::setText(const QString& text) {
     m_text = text;
     m_scrolledCells = 0;
     setAccessibleDescription(text);
+    followText();
     update();
 }
 
@@ -115,10 +138,37 @@ void LedFace::setAlignment(Qt::Alignment alignment) {
 }
 
 void LedFace::setScrolling(bool scrolling) {
+    m_isScrolling = scrolling;
+    m_scrolledCells = 0;
+    followText();
+}
+
+void LedFace::setLongTextsMove(bool move) {
+    m_longTextsMove = move;
+    followText();
+}
+
+bool LedFace::isMoving() const {
+    if (m_isScrolling)
+        return true;
+    const QRectF area = textArea();
+    // Squeezed any further, the characters would also have to be made lower.
+    return m_longTextsMove &&
+           advanceOf(m_text, false) * area.height() / cellHeight * mostSqueeze > area.width();
+}
+
+void LedFace::followText() {
+    if (isMoving() == m_scrollTimer.isActive())
+        return;
     m_cells.clear();
     m_scrolledCells = 0;
-    scrolling ? m_scrollTimer.start() : m_scrollTimer.stop();
+    isMoving() ? m_scrollTimer.start() : m_scrollTimer.stop();
     update();
+}
+
+void LedFace::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followText();
 }
 
 QSize LedFace::sizeHint() const {
@@ -136,7 +186,8 @@ void LedFace::scrollOn() {
     update();
     if (hasRunOut) {
         m_scrolledCells = 0;
-        emit scrollEnded();
+        if (m_isScrolling)
+            emit scrollEnded();
     }
 }
 
@@ -144,16 +195,17 @@ void LedFace::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
     const QRectF area = textArea();
-    const double width = advanceOf(m_text, isScrolling());
+    const bool isMoving = this->isMoving();
+    const double width = advanceOf(m_text, isMoving);
     if (width <= 0 || area.isEmpty())
         return;
 
     const double fullScale = area.height() / cellHeight;
-    const double scaleX = isScrolling() ? fullScale : std::min(fullScale, area.width() / width);
+    const double scaleX = isMoving ? fullScale : std::min(fullScale, area.width() / width);
     const double scaleY = std::min(fullScale, scaleX / mostSqueeze);
     const double room = area.width() / scaleX;
     double x = (room - width) / 2;
-    if (isScrolling())
+    if (isMoving)
         x = room - m_scrolledCells * widthOf(allSegments);
     else if (m_alignment & Qt::AlignLeft)
         x = 0;
@@ -165,11 +217,11 @@ void LedFace::paintEvent(QPaintEvent*) {
     const QSizeF scale = QSizeF(scaleX, scaleY) * density;
     const int top = qRound(area.center().y() * density - (cellHeight / 2.0 + overhang) * scale.height());
     for (const QChar character : std::as_const(m_text)) {
-        const double advance = advanceOf(character, isScrolling());
+        const double advance = advanceOf(character, isMoving);
         // A scrolling text shows a character only once it has come in whole, and until it starts to go out:
         // half of one, cut off by the edge, cannot be read.
         const bool isInside = x >= -wholeCellSlack && x + advance <= room + wholeCellSlack;
-        if (!isScrolling() || isInside) {
+        if (!isMoving || isInside) {
             const int left = qRound(area.left() * density + (x - overhang) * scale.width());
             painter.drawImage(QPointF(left, top) / density, cellFor(character, scale));
         }
@@ -182,7 +234,7 @@ const QImage& LedFace::cellFor(QChar character, QSizeF scale) {
         m_cells.clear();
     QImage& cell = m_cells[character];
     if (cell.isNull()) {
-        cell = drawCell(character, isScrolling(), scale, m_segments);
+        cell = drawCell(character, isMoving(), scale, m_segments);
         cell.setDevicePixelRatio(devicePixelRatio());
     }
     return cell;

@@ -125,4 +125,55 @@ TEST(LedFace, AScrollingTextComesInAndGoesOutWholeCharactersAtATime) {
     EXPECT_GT(widest, face.width() / 2);
 }
 
+/// The columns of the face in which a row of pixels is lit.
+std::pair<int, int> litColumns(const QImage& image, int y) {
+    int left = image.width();
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGreen(image.pixel(x, y)) > 40) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return {left, right};
+}
+
+TEST(LedFace, BracketsBowOutwardsAndAreNotBars) {
+    LedFace face;
+    face.resize(80, 80);
+    for (const QString bracket : {"(", ")"}) {
+        face.setText(bracket);
+        const QImage image = face.grab().toImage();
+        const QRect lit = litArea(image);
+        ASSERT_FALSE(lit.isNull()) << bracket.toStdString();
+        const auto [topLeft, topRight] = litColumns(image, lit.top() + 2);
+        const auto [middleLeft, middleRight] = litColumns(image, lit.center().y());
+        if (bracket == "(")
+            EXPECT_LT(middleLeft, topLeft - 3);
+        else
+            EXPECT_GT(middleRight, topRight + 3);
+    }
+}
+
+TEST(LedFace, WhereLongTextsMoveOneTooLongToReadRunsThroughAtFullHeight) {
+    LedFace face;
+    face.resize(400, 40);
+    face.setLongTextsMove(true);
+    face.setText("555-0001");
+    const int fullHeight = litArea(face.grab().toImage()).height();
+    EXPECT_GT(fullHeight, face.height() / 2);
+
+    face.setText("Calling…Featherstonehaugh-Cholmondeley-Wyk, Maximilian Alexander Bartholomew");
+    EXPECT_FALSE(face.isScrolling());
+    bool hasEnded = false;
+    QObject::connect(&face, &LedFace::scrollEnded, [&hasEnded] { hasEnded = true; });
+    QImage frame = face.grab().toImage();
+    for (int step = 0; step < 4; ++step) {
+        ASSERT_TRUE(rig::waitUntil([&] { return face.grab().toImage() != frame; }));
+        frame = face.grab().toImage();
+    }
+    EXPECT_NEAR(litArea(frame).height(), fullHeight, 2);
+    EXPECT_FALSE(hasEnded);
+}
+
 } // namespace

@@ -55,6 +55,7 @@ void DialerDialog::buildLayout() {
     m_display->setObjectName("display");
     m_display->setAccessibleName("Display");
     m_display->setColours(QColor(0x00EEEE), QColor(0x020202));
+    m_display->setLongTextsMove(true);
     m_display->setFixedHeight(line * 5 / 2);
     // Somewhere for the focus to be while all three buttons are disabled, as the lists keep their keys.
     m_display->setFocusPolicy(Qt::StrongFocus);
