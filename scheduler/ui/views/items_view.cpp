@@ -38,6 +38,9 @@ ItemsView::ItemsView() {
     setAlternatingRowColors(true);
     setAllColumnsShowFocus(true);
     setIconSize(QSize(1, 1) * (fontMetrics().height() + 4));
+    // The columns always share the width of the view between them.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header()->setMinimumSectionSize(cellPadding);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
@@ -111,20 +114,32 @@ void ItemsView::fitColumns() {
         return fontMetrics().horizontalAdvance(text) + 2 * cellPadding;
     };
     const National& national = tkraall::national();
-    const std::pair<int, int> fixed[] = {
+    std::pair<int, int> widths[] = {
         {ItemListModel::IconColumn, iconSize().width() + cellPadding},
         {ItemListModel::DateColumn, widthFor(national.fullDate(2000, 10, 20))},
         {ItemListModel::TimeColumn, widthFor(national.time(GuiMakeDateTime(2000, 1, 1, 10), false))},
         {ItemListModel::DurationColumn, widthFor("00:00 min(s).")},
+        {ItemListModel::ItemColumn, widthFor("Meeting")},
+        {ItemListModel::NoteColumn, widthFor("Meeting")},
     };
-    int rest = viewport()->width();
-    for (const auto& [column, width] : fixed) {
-        setColumnWidth(column, width);
-        rest -= width;
+    const int room = viewport()->width();
+    int wanted = 0;
+    for (const auto& [column, width] : widths)
+        wanted += width;
+    // The titles and notes take what is left over; where even their least does not fit, every column
+    // gives up its share, so that none lies beyond the view.
+    if (wanted <= room) {
+        const int rest = room - wanted + 2 * widthFor("Meeting");
+        widths[4].second = rest / 2;
+        widths[5].second = rest - rest / 2;
+    } else {
+        int left = room;
+        for (auto& [column, width] : widths)
+            left -= (width = width * room / wanted);
+        widths[5].second += left;
     }
-    rest = std::max(rest, 2 * widthFor("Note / Program"));
-    setColumnWidth(ItemListModel::ItemColumn, rest / 2);
-    setColumnWidth(ItemListModel::NoteColumn, rest - rest / 2);
+    for (const auto& [column, width] : widths)
+        setColumnWidth(column, width);
 }
 
 } // namespace tkrapim
