@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 namespace tkrapim {
@@ -22,6 +23,10 @@ struct TimeScale {
     int firstHour = 0;
 
     int pixelsPerHour() const { return zoom == 0 ? 30 : 60 * zoom; }
+    /// The whole hours that a chart this many pixels wide shows, at least one.
+    int hoursInView(int width) const { return std::max(width / pixelsPerHour(), 1); }
+    /// The latest first hour that still leaves no room after midnight: 0 where the whole day is in view.
+    int latestFirstHour(int width) const { return std::clamp(24 - hoursInView(width), 0, lastFirstHour); }
     /// Whole hours, then quarters, then every five minutes.
     int minutesPerMark() const;
     /// Negative before the first hour.

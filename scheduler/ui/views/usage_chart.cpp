@@ -19,6 +19,8 @@ constexpr int dotRadius = 5;
 /// Rows close up from the one height to the other before any bar is left out.
 constexpr int tallestRow = 20;
 constexpr int lowestRow = 10;
+/// A tip names no more of the items that are out of sight.
+constexpr std::size_t maxUnseenTitles = 20;
 
 bool hasDuration(const _SCHEDULED& item) {
     return item.sHHDuration > 0 || item.sMMDuration > 0;
@@ -75,24 +77,42 @@ int UsageChart::lowY() const {
 }
 
 std::vector<UsageChart::Figure> UsageChart::figures() const {
+    return arrange(nullptr);
+}
+
+std::vector<const _SCHEDULED*> UsageChart::unseen() const {
+    std::vector<const _SCHEDULED*> unseen;
+    arrange(&unseen);
+    return unseen;
+}
+
+std::vector<UsageChart::Figure> UsageChart::arrange(std::vector<const _SCHEDULED*>* unseen) const {
     int top = lineY() + gapBelowScale;
     const int bottom = lowY() - dotRadius;
     const int bars = static_cast<int>(std::ranges::count_if(m_list.rows(), hasDuration));
     const int rowHeight = std::clamp((bottom - top) / std::max(bars, 1), lowestRow, tallestRow);
 
     std::vector<Figure> figures;
+    const auto place = [&](const _SCHEDULED& item, std::optional<QRect> area) {
+        if (area && area->left() < width())
+            figures.push_back({*area, &item});
+        else if (unseen)
+            unseen->push_back(&item);
+    };
     for (const _SCHEDULED& item : m_list.rows()) {
         if (!hasDuration(item)) {
             const QPoint centre(x0 + m_scale.offsetOf(item.sHour, item.sMinute), lowY());
             const QPoint radius(dotRadius, dotRadius);
-            if (centre.x() >= x0)
-                figures.push_back({QRect(centre - radius, centre + radius), &item});
+            place(item,
+                  centre.x() >= x0 ? std::optional(QRect(centre - radius, centre + radius)) : std::nullopt);
         } else if (top + rowHeight <= bottom) {
-            if (const auto span =
-                    m_scale.spanOf(item.sHour, item.sMinute, item.sHHDuration, item.sMMDuration))
-                figures.push_back(
-                    {QRect(x0 + span->start, top, span->end - span->start + 1, rowHeight * 7 / 10), &item});
+            const auto span = m_scale.spanOf(item.sHour, item.sMinute, item.sHHDuration, item.sMMDuration);
+            place(item, span ? std::optional(QRect(x0 + span->start, top, span->end - span->start + 1,
+                                                   rowHeight * 7 / 10))
+                             : std::nullopt);
             top += rowHeight;
+        } else {
+            place(item, std::nullopt);
         }
     }
     return figures;
@@ -103,6 +123,7 @@ void UsageChart::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     TimeLine_Paint(painter);
     Meetings_Paint(painter);
+    Unseen_Paint(painter);
 }
 
 void UsageChart::TimeLine_Paint(QPainter& painter) const {
@@ -147,7 +168,37 @@ void UsageChart::Meetings_Paint(QPainter& painter) const {
     }
 }
 
+QRect UsageChart::unseenSign() const {
+    const QString text = QString("%1 more").arg(unseen().size());
+    const QSize size(fontMetrics().horizontalAdvance(text) + 12, fontMetrics().height() + 4);
+    return {QPoint(width() - size.width() - 4, lineY() + gapBelowScale), size};
+}
+
+/// Says how many items there is no room for, so that none is lost from sight without a sign.
+void UsageChart::Unseen_Paint(QPainter& painter) const {
+    const std::size_t count = unseen().size();
+    if (count == 0)
+        return;
+    const QRect sign = unseenSign();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(quarterLineColour));
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawRoundedRect(QRectF(sign).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.setPen(Qt::black);
+    painter.setFont(font());
+    painter.drawText(sign, Qt::AlignCenter, QString("%1 more").arg(count));
+}
+
 QString UsageChart::titleAt(QPoint point) const {
+    if (const std::vector<const _SCHEDULED*> hidden = unseen();
+        !hidden.empty() && unseenSign().contains(point)) {
+        QStringList titles;
+        for (std::size_t index = 0; index < std::min(hidden.size(), maxUnseenTitles); ++index)
+            titles += hidden[index]->szTitle;
+        if (hidden.size() > maxUnseenTitles)
+            titles += "…";
+        return titles.join('\n');
+    }
     QString title;
     for (const Figure& figure : figures()) {
         if (figure.area.adjusted(-2, -2, 2, 2).contains(point))
@@ -161,7 +212,8 @@ bool UsageChart::event(QEvent* event) {
         return QWidget::event(event);
     const auto* request = static_cast<QHelpEvent*>(event);
     const QString title = titleAt(request->pos());
-    QToolTip::showText(request->globalPos(), title.isEmpty() ? title : "<nobr>" + title.toHtmlEscaped(),
+    QToolTip::showText(request->globalPos(),
+                       title.isEmpty() ? title : "<nobr>" + title.toHtmlEscaped().replace('\n', "<br>"),
                        this);
     return true;
 }

@@ -27,6 +27,9 @@ public:
     void setScale(const TimeScale& scale);
     /// Those that there is room for, in the order of the list. Valid until the list changes.
     std::vector<Figure> figures() const;
+    /// The listed items that lie outside the chart: before its first hour, beyond its right edge, or bars
+    /// for which there is no row left.
+    std::vector<const _SCHEDULED*> unseen() const;
 
     QSize minimumSizeHint() const override;
 
@@ -39,6 +42,10 @@ private:
     int lowY() const;
     void TimeLine_Paint(QPainter& painter) const;
     void Meetings_Paint(QPainter& painter) const;
+    void Unseen_Paint(QPainter& painter) const;
+    /// Where the sign for the unseen items goes.
+    QRect unseenSign() const;
+    std::vector<Figure> arrange(std::vector<const _SCHEDULED*>* unseen) const;
     QString titleAt(QPoint point) const;
 
     const ItemListModel& m_list;

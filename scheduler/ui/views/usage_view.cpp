@@ -39,8 +39,8 @@ UsageView::UsageView(const ItemListModel& list, int zoom)
 
     m_firstHour->setObjectName("firstHour");
     m_firstHour->setAccessibleName("First hour shown");
+    // Until the chart has a width; then the thumb shows how much of the day is in view.
     m_firstHour->setRange(0, TimeScale::lastFirstHour);
-    m_firstHour->setPageStep(TimeScale::lastFirstHour);
     m_firstHour->setValue(zoom > 0 ? GuiHour(GuiNow()) : 0);
     m_firstHour->setFocusPolicy(Qt::StrongFocus);
     m_firstHour->setContextMenuPolicy(Qt::NoContextMenu);
@@ -60,7 +60,10 @@ UsageView::UsageView(const ItemListModel& list, int zoom)
     setFocusProxy(m_firstHour);
 
     connect(m_firstHour, &QScrollBar::valueChanged, this, &UsageView::Usage_Repaint);
-    connect(m_zoom, &QSlider::valueChanged, this, &UsageView::Usage_Repaint);
+    connect(m_zoom, &QSlider::valueChanged, this, [this] {
+        fitFirstHour();
+        Usage_Repaint();
+    });
     Usage_Repaint();
 }
 
@@ -89,6 +92,18 @@ void UsageView::Usage_Zoom(int step) {
 
 void UsageView::Usage_Repaint() {
     m_chart->setScale({zoom(), m_firstHour->value()});
+}
+
+void UsageView::fitFirstHour() {
+    const TimeScale scale{zoom(), m_firstHour->value()};
+    const int width = m_chart->width() - UsageChart::x0;
+    m_firstHour->setRange(0, scale.latestFirstHour(width));
+    m_firstHour->setPageStep(scale.hoursInView(width));
+}
+
+void UsageView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitFirstHour();
 }
 
 void UsageView::mousePressEvent(QMouseEvent*) {

@@ -26,11 +26,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QLayout* makeZoomRow();
     void Usage_Zoom(int step);
     void Usage_Repaint();
+    void fitFirstHour();
 
     UsageChart* m_chart;
     QScrollBar* m_firstHour;

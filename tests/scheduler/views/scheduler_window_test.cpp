@@ -6,6 +6,7 @@
 #include "services/core/event_types.h"
 #include "tests/scheduler/scheduler_test.h"
 
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -309,21 +310,93 @@ TEST_F(SchedulerWindowTest, StoredForALargerScreenItFitsThisOneAndKeepsWhatWasSt
     EXPECT_EQ(stored.UseCoord, large.UseCoord);
 }
 
-TEST_F(SchedulerWindowTest, TheTimeLineIsWorkedByKeysAndButtons) {
+TEST_F(SchedulerWindowTest, TheTimeLineIsWorkedByKeysAndButtonsAndItsThumbSpansTheHoursInView) {
     open();
+    QWidget* view = m_usage->parentWidget();
+    view->resize(view->width() + 24 * 30 + UsageChart::x0 - m_chart->width() + 10, view->height());
+    rig::settle();
     auto* firstHour = rig::child<QScrollBar>(m_window, "firstHour");
+    // The whole day is in view, so there is nowhere to go.
+    EXPECT_EQ(firstHour->maximum(), 0);
     press(Qt::Key_3, Qt::ControlModifier);
     EXPECT_TRUE(firstHour->hasFocus());
     press(Qt::Key_Right);
-    press(Qt::Key_Right);
-    press(Qt::Key_Left);
-    EXPECT_EQ(firstHour->value(), 1);
+    EXPECT_EQ(firstHour->value(), 0);
+
     rig::click(m_window, "zoomIn");
     rig::click(m_window, "zoomIn");
     rig::click(m_window, "zoomOut");
     EXPECT_EQ(m_usage->zoom(), 1);
+    const int hoursInView = (m_chart->width() - UsageChart::x0) / 60;
+    EXPECT_EQ(firstHour->pageStep(), hoursInView);
+    EXPECT_EQ(firstHour->maximum(), 24 - hoursInView);
     press(Qt::Key_Right);
-    EXPECT_EQ(firstHour->value(), 2);
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    EXPECT_EQ(firstHour->value(), 1);
+    press(Qt::Key_End);
+    EXPECT_EQ(firstHour->value(), 24 - hoursInView);
+}
+
+TEST_F(SchedulerWindowTest, TheColumnsShareTheWidthOfTheList) {
+    add(on(m_today.day(), "Review of the quarter", 9, 190));
+    open();
+    for (const int width : {1000, 500, 200}) {
+        m_items->parentWidget()->resize(width, 300);
+        rig::settle();
+        const QHeaderView* header = m_items->header();
+        EXPECT_LE(header->length(), m_items->viewport()->width()) << width;
+        for (int column = 0; column < header->count(); ++column)
+            EXPECT_GT(header->sectionSize(column), 0) << width << ", column " << column;
+    }
+    m_items->parentWidget()->resize(700, 300);
+    rig::settle();
+    EXPECT_GE(m_items->columnWidth(ItemListModel::DurationColumn),
+              m_items->fontMetrics().horizontalAdvance(listed(ItemListModel::DurationColumn).value(0)));
+}
+
+TEST_F(SchedulerWindowTest, TheTimeLineShowsThatItemsLieOutsideIt) {
+    for (int hour = 6; hour < 20; ++hour)
+        add(on(m_today.day(), QString("Meeting %1").arg(hour), hour, 30));
+    add(on(m_today.day(), "Late call", 23));
+    open();
+    QWidget* view = m_usage->parentWidget();
+    view->resize(600, view->minimumSizeHint().height());
+    rig::settle();
+
+    const auto bars = [this] {
+        return std::ranges::count_if(m_chart->figures(), [](const UsageChart::Figure& figure) {
+            return figure.item->sMMDuration > 0;
+        });
+    };
+    const auto unseen = [this] {
+        QStringList titles;
+        for (const _SCHEDULED* item : m_chart->unseen())
+            titles += item->szTitle;
+        return titles;
+    };
+    // The sign stands at the top right of the rows, below the hours' labels.
+    const auto hasSign = [this] {
+        const QImage chart = m_chart->grab().toImage();
+        const int top = m_chart->fontMetrics().height() + 22;
+        for (int y = top; y < top + m_chart->fontMetrics().height(); ++y) {
+            for (int x = chart.width() - 60; x < chart.width() - 6; ++x) {
+                if (chart.pixelColor(x, y).lightness() < 60)
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_LT(bars(), 14);
+    EXPECT_EQ(bars() + unseen().size(), 15);
+    EXPECT_TRUE(unseen().contains("Late call"));
+    EXPECT_TRUE(hasSign());
+
+    view->resize(24 * 30 + 100, 800);
+    rig::settle();
+    EXPECT_EQ(bars(), 14);
+    EXPECT_THAT(unseen(), IsEmpty());
+    EXPECT_FALSE(hasSign());
 }
 
 TEST_F(SchedulerWindowTest, AbsurdItemsAreShownWithoutHarm) {
