@@ -37,9 +37,9 @@ Rule nonSimpleRule(const _SCHEDULED& item) {
     if (item.sOption == REPEAT_ONCE)
         return {};
     if (item.sOption == REPEAT_DATE) {
-        if (item.sDateMonth >= DATE_MONTH_FIRST_YEARLY)
-            return {.months = 12};
-        return {.months = atLeastZero(item.sDateMonth) + 1, .day = Rule::Day::Date, .number = item.sDateDate};
+        // A yearly 29 February comes on the 28th in the other years, and is back on the 29th in leap years.
+        const int months = item.sDateMonth >= DATE_MONTH_FIRST_YEARLY ? 12 : atLeastZero(item.sDateMonth) + 1;
+        return {.months = months, .day = Rule::Day::Date, .number = item.sDateDate};
     }
     if (item.sWeekmonth < WEEK_MONTH_FIRST_MONTHLY)
         return {.minutes = qint64{atLeastZero(item.sWeekmonth) + 1} * minutesPerWeek};

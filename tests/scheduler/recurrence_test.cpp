@@ -35,7 +35,9 @@ TEST(Recurrence, StepsOverTheAwkwardPlacesOfTheCalendar) {
         {"once", {}, {"2024-03-05 10:00", "none"}},
         {"the 31st", byDate(31, 0), {"2023-01-31", "2023-02-28", "2023-03-31", "2023-04-30", "2023-05-31"}},
         {"a day that is not its date", byDate(1, 0), {"2023-01-31", "2023-03-03", "2023-04-03"}},
-        {"yearly from a leap day", byDate(29, 12), {"2024-02-29", "2025-03-01", "2026-03-01"}},
+        {"yearly from a leap day",
+         byDate(29, 12),
+         {"2024-02-29", "2025-02-28", "2026-02-28", "2027-02-28", "2028-02-29", "2029-02-28"}},
         {"first Monday", byWeekday(1, 4), {"2024-01-01 09:00", "2024-02-05 09:00", "2024-03-04 09:00"}},
         {"last Friday", byWeekday(5, 4), {"2024-03-29", "2024-04-26", "2024-05-31"}},
         {"hours", {.sOption = 1, .sHours = 2}, {"2023-12-31 23:30", "2024-01-01 01:30"}},
@@ -98,7 +100,10 @@ TEST(Recurrence, AgreesWithAWalkThroughTheCalendar) {
     for (qint16 weeks = 1; weeks <= 4; ++weeks)
         expectDays(byWeekday(0, weeks - 1), start,
                    [&](QDate day, int) { return start.daysTo(day) % (7 * weeks) == 0; });
-    expectDays(byDate(9, 16), start, [](QDate day, int) { return day.month() == 6 && day.day() == 9; });
+    for (const qint16 date : {9, 28, 29})
+        expectDays(byDate(date, 12), start, [&](QDate day, int) {
+            return day.month() == 2 && day.day() == std::min<int>(date, day.daysInMonth());
+        });
 }
 
 TEST(Recurrence, AnyFieldsGiveLaterOccurrencesAndJumpsLandWhereStepsDo) {

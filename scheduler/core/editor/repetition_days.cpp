@@ -5,8 +5,8 @@
 namespace tkrapim {
 namespace {
 
-/// 29 February can be eight years in coming.
-constexpr int longestWaitInDays = 8 * 366;
+/// A yearly date comes within a year, and any other repetition sooner.
+constexpr int longestWaitInDays = 366;
 
 int weekdayOf(QDate day) {
     return day.dayOfWeek() % 7;
@@ -16,10 +16,11 @@ int weekdayNumberOf(QDate day) {
     return 1 + (day.day() - 1) / 7;
 }
 
+/// A month that is too short for the date has it on its last day, as the recurrence does.
 bool fitsRecurringDate(const _SCHEDULED& item, QDate day) {
-    if (const int month = yearlyMonth(item))
-        return day.month() == month && day.day() == item.sDateDate;
-    return day.day() == std::min<int>(item.sDateDate, day.daysInMonth());
+    const int month = yearlyMonth(item);
+    return (month == 0 || day.month() == month) &&
+           day.day() == std::min<int>(item.sDateDate, day.daysInMonth());
 }
 
 bool fitsWeekdayNumber(const _SCHEDULED& item, QDate day) {
