@@ -31,7 +31,15 @@ ScanStep countExpiryDown(_SCHEDULED item) {
     return {Action::Expire, item};
 }
 
-ScanStep passOver(_SCHEDULED item, GuiDateTime due) {
+ScanStep passOver(_SCHEDULED item, GuiDateTime due, GuiDateTime now) {
+    // Without a single allowed weekday the item is only waiting to be mended in the editor, which says so.
+    // Until then it keeps its time, as a one-time item does, or moves on with its repetition.
+    if (!recurrence::hasAllowedWeekday(item)) {
+        if (item.sOption == REPEAT_ONCE)
+            return {};
+        ScheduledItem_UpdateTS(item, now);
+        return {Action::Store, item};
+    }
     moveTo(item, recurrence::firstAllowedOccurrenceFrom(item, due));
     return {item.Deleted && item.sOption != REPEAT_ONCE ? Action::Abandon : Action::Store, item};
 }
@@ -53,7 +61,7 @@ ScanStep scanStep(const _SCHEDULED& item, GuiDateTime now) {
     }
     if (due > now)
         return {};
-    return fires ? ScanStep{Action::Fire, item} : passOver(item, due);
+    return fires ? ScanStep{Action::Fire, item} : passOver(item, due, now);
 }
 
 qint16 expiryMinutes(const _SCHEDULED& item) {

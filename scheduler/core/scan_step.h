@@ -15,7 +15,7 @@ struct ScanStep {
         Wake,
         /// Nobody answered the reminder; the item is to be moved on.
         Expire,
-        /// It repeats, but never on an allowed weekday, and is deleted.
+        /// It repeats, but only on weekdays on which it may not fire, and is deleted.
         Abandon,
         Fire,
     };

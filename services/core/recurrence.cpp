@@ -147,6 +147,10 @@ bool isAllowedOn(const _SCHEDULED& item, GuiDateTime moment) {
     return item.sValidWeekdays.at(GuiWeekday(moment)) != 0;
 }
 
+bool hasAllowedWeekday(const _SCHEDULED& item) {
+    return std::ranges::any_of(item.sValidWeekdays, [](qint16 isAllowed) { return isAllowed != 0; });
+}
+
 GuiDateTime Frequency_CalculateNew(GuiDateTime moment, int years, int months, int days) {
     return GuiMakeDateTime(GuiYear(moment) + years, GuiMonth(moment) + months, GuiDay(moment) + days,
                            GuiHour(moment), GuiMinute(moment));
@@ -176,7 +180,7 @@ GuiDateTime firstOccurrenceFrom(const _SCHEDULED& item, GuiDateTime moment) {
 }
 
 GuiDateTime firstAllowedOccurrenceFrom(const _SCHEDULED& item, GuiDateTime moment) {
-    if (item.sValidWeekdays == decltype(item.sValidWeekdays){})
+    if (!hasAllowedWeekday(item))
         return noOccurrence;
     const Rule rule = ruleOf(item);
     GuiDateTime occurrence = advance(rule, storedOccurrence(item), moment);

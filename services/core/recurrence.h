@@ -15,6 +15,8 @@ GuiDateTime storedOccurrence(const _SCHEDULED& item);
 void setOccurrence(_SCHEDULED& item, GuiDateTime occurrence);
 /// Whether the item may fire on that moment's weekday.
 bool isAllowedOn(const _SCHEDULED& item, GuiDateTime moment);
+/// Whether the item may fire on any weekday at all.
+bool hasAllowedWeekday(const _SCHEDULED& item);
 
 // ---- One step
 

@@ -141,6 +141,32 @@ TEST(ItemDraft, SaysWhyItCannotBeSaved) {
     EXPECT_FALSE(draft.objection());
 }
 
+TEST(ItemDraft, KnowsAnItemThatNeverComesDue) {
+    using Weekdays = std::array<qint16, 7>;
+    constexpr Weekdays everyDay{1, 1, 1, 1, 1, 1, 1};
+    constexpr Weekdays sundays{1, 0, 0, 0, 0, 0, 0};
+    constexpr Weekdays notTuesdays{1, 1, 0, 1, 1, 1, 1};
+    const struct {
+        const char* what;
+        Entries entries; // from Tuesday 12 March 2030
+        Weekdays weekdays;
+        bool isNeverDue;
+    } cases[] = {
+        {"daily", {{&S::sOption, REPEAT_INTERVAL}, {&S::sDays, 1}}, everyDay, false},
+        {"daily on no day", {{&S::sOption, REPEAT_INTERVAL}, {&S::sDays, 1}}, {}, true},
+        {"once on no day", {}, {}, true},
+        {"once on a day off", {}, notTuesdays, true},
+        {"weekly on a day off", {{&S::sOption, REPEAT_WEEKDAY}}, notTuesdays, true},
+        {"weekly on its day", {{&S::sOption, REPEAT_WEEKDAY}}, {0, 0, 1, 0, 0, 0, 0}, false},
+        {"monthly, now and then on a Sunday", {{&S::sOption, REPEAT_DATE}}, sundays, false},
+    };
+    for (const auto& test : cases) {
+        _SCHEDULED item = draftAfter(test.entries).toItem(1);
+        item.sValidWeekdays = test.weekdays;
+        EXPECT_EQ(ItemDraft(item, {}).neverComesDue(), test.isNeverDue) << test.what;
+    }
+}
+
 TEST(ItemDraft, AutoUpdateNeedsMoreThanTwoMinutes) {
     const std::pair<ItemField, int> simple{&S::sOption, REPEAT_INTERVAL};
     EXPECT_FALSE(draftAfter({simple, {&S::sMins, 2}}).DLG_Freq_DoEnableLog());

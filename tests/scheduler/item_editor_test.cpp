@@ -205,6 +205,24 @@ TEST_F(ItemEditorTest, AnItemWithAbsurdValuesCanBePutRight) {
     }
 }
 
+TEST_F(ItemEditorTest, AnItemWithNoValidWeekdayShowsThatItNeverComesDueUntilItIsMended) {
+    const std::pair<qint16, const char*> cases[] = {{REPEAT_INTERVAL, "Mon"}, {REPEAT_DATE, "recurringDate"}};
+    for (const auto& [option, mend] : cases) {
+        _SCHEDULED item = dentist();
+        item.sOption = option;
+        item.sDays = 1;
+        item.sDateDate = 14;
+        item.sValidWeekdays = {};
+        QWidget* editor = load(put(item));
+        const QWidget* sign = child(editor, "neverDue");
+        EXPECT_TRUE(sign->isVisible()) << option;
+        EXPECT_EQ(child(editor, "Mon")->isEnabled(), option == REPEAT_INTERVAL);
+        click(editor, mend);
+        EXPECT_FALSE(sign->isVisible()) << option;
+        editor->close();
+    }
+}
+
 TEST_F(ItemEditorTest, AnItemThatGoesMeanwhileComesBackWithoutHarmToTheNextOfItsNumber) {
     _SCHEDULED item = put(dentist());
     QWidget* editor = load(item);

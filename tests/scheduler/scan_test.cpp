@@ -69,11 +69,13 @@ TEST_F(ScanTest, ShortIntervalsFireEveryTime) {
 }
 
 TEST_F(ScanTest, AnItemPassesOverItsDaysOff) {
+    constexpr std::array<qint16, 7> none{};
     const struct {
         const char* what;
         _SCHEDULED rule;
         const char* noticed;
         GuiDateTime next;
+        std::array<qint16, 7> weekdays = {0, 1, 1, 1, 1, 1, 0};
     } cases[] = {
         {"daily", {.sOption = 1, .sDays = 1}, "2024-03-09 10:00", at("2024-03-11 10:00")},
         {"noticed on another day", {.sOption = 1, .sDays = 1}, "2024-03-11 08:00", at("2024-03-11 10:00")},
@@ -81,11 +83,19 @@ TEST_F(ScanTest, AnItemPassesOverItsDaysOff) {
         {"monthly", {.sOption = 2, .sDateDate = 9}, "2024-03-09 10:00", at("2024-04-09 10:00")},
         {"weekly, so never", {.sOption = 3}, "2024-03-09 10:00", 0},
         {"once, so never", {}, "2024-03-12 10:00", 0},
+        // Kept, for the user to mend in the editor
+        {"daily on no day", {.sOption = 1, .sDays = 1}, "2024-03-12 10:30", at("2024-03-13 10:00"), none},
+        {"every 5 minutes on no day",
+         {.sOption = 1, .sMins = 5},
+         "2024-03-09 10:02",
+         at("2024-03-09 10:05"),
+         none},
+        {"once on no day", {}, "2024-03-12 10:00", at("2024-03-09 10:00"), none},
     };
     for (const auto& c : cases) {
         _SCHEDULED item = c.rule;
         item.sID = 1;
-        item.sValidWeekdays = {0, 1, 1, 1, 1, 1, 0};
+        item.sValidWeekdays = c.weekdays;
         recurrence::setOccurrence(item, at("2024-03-09 10:00")); // a Saturday
         add(item);
         window()->hide();

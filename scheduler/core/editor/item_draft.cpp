@@ -122,6 +122,11 @@ bool ItemDraft::offersWeekdays() const {
     return m_item.sOption == REPEAT_INTERVAL;
 }
 
+bool ItemDraft::neverComesDue() const {
+    const GuiDateTime first = recurrence::storedOccurrence(m_item);
+    return recurrence::firstAllowedOccurrenceFrom(m_item, first) == recurrence::noOccurrence;
+}
+
 bool ItemDraft::DLG_Freq_DoEnableLog() const {
     return m_item.sOption != REPEAT_INTERVAL || !intervalIsAtMost(m_item, 2);
 }

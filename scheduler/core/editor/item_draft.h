@@ -42,6 +42,8 @@ public:
     /// Whether the number counts for the chosen kind of repetition.
     bool isInUse(ItemField field) const;
     bool offersWeekdays() const;
+    /// None of its days falls on a valid weekday, so the scan would never fire it.
+    bool neverComesDue() const;
     /// An item that repeats every minute or two leaves no time for a countdown in the Event Log.
     bool DLG_Freq_DoEnableLog() const;
     bool hasTitleAndType() const { return !m_item.szTitle.isEmpty() && !m_item.szEvent.isEmpty(); }

@@ -10,6 +10,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
 
 namespace tkrapim {
 namespace {
@@ -51,7 +53,7 @@ ItemForm::ItemForm(ItemDraft draft, const QList<tkraall::EventType>& types) : m_
     repetition->addWidget(m_simpleGroup = makeSimpleGroup(), 0, 1);
     repetition->addWidget(m_recurringDateGroup = makeRecurringDateGroup(), 1, 1);
     repetition->setColumnStretch(1, 1);
-    layout->addWidget(m_validWeekdaysGroup = makeValidWeekdaysGroup());
+    layout->addWidget(makeValidWeekdaysGroup());
     layout->addWidget(m_recurringWeekdayGroup = makeRecurringWeekdayGroup());
 
     connect(this, &ItemForm::edited, this, &ItemForm::showDraft);
@@ -203,9 +205,28 @@ QGroupBox* ItemForm::makeValidWeekdaysGroup() {
         m_weekdays->addButton(box, row->count());
         row->addWidget(box);
     }
-    connect(m_weekdays, &QButtonGroup::idToggled, this,
-            [this](int weekday, bool isValid) { m_draft.setValidWeekday(weekday, isValid); });
+    connect(m_weekdays, &QButtonGroup::idToggled, this, [this](int weekday, bool isValid) {
+        m_draft.setValidWeekday(weekday, isValid);
+        emit edited();
+    });
+    row->addStretch();
+    row->addWidget(m_neverDue = makeNeverDueSign());
     return group;
+}
+
+QWidget* ItemForm::makeNeverDueSign() {
+    auto* sign = new QWidget;
+    sign->setObjectName("neverDue");
+    auto* row = new QHBoxLayout(sign);
+    row->setContentsMargins({});
+    auto* icon = new QLabel;
+    const int size = fontMetrics().height();
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
+    row->addWidget(icon);
+    row->addWidget(new QLabel("Never due"));
+    sign->setToolTip("None of its days is a valid weekday.");
+    sign->hide();
+    return sign;
 }
 
 QGroupBox* ItemForm::makeRecurringWeekdayGroup() {
@@ -243,13 +264,17 @@ void ItemForm::showDraft() {
         spinBox->setRange(std::min(spinBox->minimum(), value), std::max(spinBox->maximum(), value));
         spinBox->setValue(value);
     }
-    for (QAbstractButton* box : m_weekdays->buttons())
+    for (QAbstractButton* box : m_weekdays->buttons()) {
+        const QSignalBlocker quiet(box);
         box->setChecked(item.sValidWeekdays[m_weekdays->id(box)] != 0);
+        box->setEnabled(m_draft.offersWeekdays());
+    }
+    // Not greyed with the boxes: it matters most where they cannot be changed.
+    m_neverDue->setVisible(m_draft.neverComesDue());
 
     m_autoUpdate->setEnabled(m_draft.DLG_Freq_DoEnableLog());
     m_simpleGroup->setEnabled(m_draft.isInUse(&_SCHEDULED::sMins));
     m_recurringDateGroup->setEnabled(m_draft.isInUse(&_SCHEDULED::sDateDate));
-    m_validWeekdaysGroup->setEnabled(m_draft.offersWeekdays());
     m_recurringWeekdayGroup->setEnabled(m_draft.isInUse(&_SCHEDULED::sWeekday));
 }
 

@@ -45,6 +45,7 @@ private:
     QGroupBox* makeSimpleGroup();
     QGroupBox* makeRecurringDateGroup();
     QGroupBox* makeValidWeekdaysGroup();
+    QWidget* makeNeverDueSign();
     QGroupBox* makeRecurringWeekdayGroup();
 
     QSpinBox* bind(QSpinBox* spinBox, ItemField field, const QString& accessibleName, int offset = 0);
@@ -54,9 +55,9 @@ private:
     std::vector<Binding> m_bindings;
     QCheckBox* m_autoUpdate = nullptr;
     QButtonGroup* m_weekdays = nullptr;
+    QWidget* m_neverDue = nullptr;
     QGroupBox* m_simpleGroup = nullptr;
     QGroupBox* m_recurringDateGroup = nullptr;
-    QGroupBox* m_validWeekdaysGroup = nullptr;
     QGroupBox* m_recurringWeekdayGroup = nullptr;
 };
 
