@@ -1,5 +1,10 @@
 #include "main/core/alarm_store.h"
 
+#include "platform/core/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 namespace tkramain {
 namespace {
 
@@ -30,6 +35,15 @@ Note readNote(const ProfileSection& section, const QString& key) {
     return note;
 }
 
+/// In "note.bad", or the first of "note.2.bad", "note.3.bad" ... that is free.
+Status keepWholeText(const QString& folder, const QString& text, QString& keptAs) {
+    const QString base = QDir(folder).filePath("note");
+    keptAs = base + ".bad";
+    for (int number = 2; QFileInfo::exists(keptAs); ++number)
+        keptAs = base + QString(".%1.bad").arg(number);
+    return replaceFile(keptAs, exportedText(text), FileAccess::OwnerOnly);
+}
+
 } // namespace
 
 Status AlarmStore::isTaken(const AlarmMinute& when, bool& taken) const {
@@ -58,21 +72,37 @@ Status AlarmStore::Alarm_Store(const Note& note, const AlarmMinute& when) {
     return status;
 }
 
-Status AlarmStore::takeDue(GuiDateTime now, QList<Note>& due) {
+Status AlarmStore::takeDue(GuiDateTime now, QList<Note>& due, QList<CutNote>& cut) {
     Status status;
     const ProfileSection section = m_settings.section(sectionName, &status);
+    Status keeping;
     for (const QString& key : GuiProfileListKeys(section)) {
         if (key.contains('_') || m_handedOut.contains(key))
             continue;
         GuiDateTime minute = 0;
         GuiProfileReadData(section, key + timeSuffix, minute);
-        if (minute <= wholeMinute(now)) {
-            due.append(readNote(section, key));
-            m_handedOut.insert(key);
+        if (!(minute <= wholeMinute(now)))
+            continue; // not yet, or never: a minute that is not a number
+        Note note = readNote(section, key);
+        const bool isTooLong = !fitsInNote(note.text);
+        QString keptAs;
+        if (isTooLong) {
+            const QString folder = QFileInfo(m_settings.path()).absolutePath();
+            if (Status kept = keepWholeText(folder, note.text, keptAs); !kept) {
+                keeping =
+                    kept.headed("A parked note is too long for the notes file. It stays parked until its "
+                                "whole text can be kept in a file of its own.");
+                continue;
+            }
         }
+        note = cutToFit(std::move(note));
+        if (isTooLong)
+            cut.append({note, keptAs});
+        due.append(note);
+        m_handedOut.insert(key);
     }
     // That the settings can be read does not end a trouble with writing them, so no file is named.
-    return status ? Status() : status;
+    return status ? keeping : status;
 }
 
 Status AlarmStore::forgetTaken() {

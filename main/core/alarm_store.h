@@ -17,6 +17,13 @@ struct AlarmMinute {
     int minute = 0;
 };
 
+/// A note that came due with more text than the notes file can hold. It comes back with what fits.
+struct CutNote {
+    Note note;
+    /// The file beside the settings that holds its whole text.
+    QString keptAs;
+};
+
 /// The notes that wait for a minute: section PMAlarms of tkraall.ini, one note to a minute.
 /// A note that comes due is handed out once, but stays stored until its new owner says that it is safe.
 class AlarmStore {
@@ -29,7 +36,9 @@ public:
     Status Alarm_Store(const Note& note, const AlarmMinute& when);
 
     /// Hands out the notes whose minute has come. One that was stored incompletely may have no text.
-    Status takeDue(GuiDateTime now, QList<Note>& due);
+    /// One that is too long for the notes file waits until its whole text is safe in a file of its own, and
+    /// is then handed out cut, and listed in `cut` as well.
+    Status takeDue(GuiDateTime now, QList<Note>& due, QList<CutNote>& cut);
     /// Deletes those that have been handed out.
     Status forgetTaken();
 

@@ -20,6 +20,24 @@ bool fitsInNote(QStringView text) {
     return text.size() <= maxNoteBytes / 3 || encodeText(text).size() <= maxNoteBytes;
 }
 
+Note cutToFit(Note note) {
+    if (!fitsInNote(note.font))
+        note.font = defaultFontName;
+    // Encoding the text again for each character that is dropped would take minutes. No character takes more
+    // than three bytes, so dropping a third of the excess at each step is never too much, and soon enough.
+    qsizetype length = std::min(note.text.size(), maxNoteBytes);
+    for (;;) {
+        if (length < note.text.size() && note.text[length].isLowSurrogate())
+            --length;
+        const qsizetype excess = encodeText(QStringView(note.text).first(length)).size() - maxNoteBytes;
+        if (excess <= 0)
+            break;
+        length -= (excess + 2) / 3;
+    }
+    note.text.truncate(length);
+    return note;
+}
+
 QString Note_GetTitle(const QString& text, const QString& untitled) {
     const std::u32string characters = firstLine(text).remove('\t').toStdU32String();
     return characters.empty() ? untitled : QString::fromStdU32String(characters.substr(0, titleLength));

@@ -23,6 +23,9 @@ struct Note {
 /// The notes file counts a text's bytes in a short.
 inline constexpr qsizetype maxNoteBytes = 32767;
 bool fitsInNote(QStringView text);
+/// What the notes file can hold of a note that came from elsewhere: the text is cut between characters, near
+/// enough to the limit, and a font name too long to be one gives way to the usual font.
+Note cutToFit(Note note);
 
 // ---- What is made of its text
 

@@ -40,7 +40,8 @@ void NoteAlarms::park(NoteWindow* window, const AlarmMinute& when) {
 
 void NoteAlarms::Alarms_Check(GuiDateTime now) {
     QList<Note> due;
-    tkraall::reportOnce(m_store.takeDue(now, due));
+    QList<CutNote> cut;
+    tkraall::reportOnce(m_store.takeDue(now, due, cut));
     if (due.isEmpty())
         return;
     due.removeIf([](const Note& note) { return note.text.isEmpty(); });
@@ -48,6 +49,14 @@ void NoteAlarms::Alarms_Check(GuiDateTime now) {
     m_board.Notes_Open(due);
     m_player.play({{1200, 300}, {1000, 300}});
     m_board.Notes_Save();
+    for (const auto& [note, keptAs] : std::as_const(cut)) {
+        const QString title = Note_GetTitle(note.text, tkraall::Notes_GetDateStamp().trimmed());
+        tkraall::MBox(
+            nullptr, "ok", "w", 0, {},
+            QString("The note \"%1\" came back too long for the notes file, and has been cut to what "
+                    "fits.\n\nIts whole text is kept in %2.")
+                .arg(title, keptAs));
+    }
 }
 
 } // namespace tkramain

@@ -72,7 +72,8 @@ Observation observeNotes(Kind kind, const QString& folder) {
         read = tkramain::NoteStore(settings, folder).load(notes);
     } else {
         tkramain::AlarmStore alarms(settings);
-        read = alarms.takeDue(GuiMakeDateTime(2200, 1, 1), notes);
+        QList<tkramain::CutNote> cut;
+        read = alarms.takeDue(GuiMakeDateTime(2200, 1, 1), notes, cut);
     }
     if (!read)
         seen.failure = read.message();

@@ -7,6 +7,7 @@ namespace tkramain {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class NoteAlarmsTest : public NotesTest {
@@ -90,6 +91,29 @@ TEST_F(NoteAlarmsTest, ADueNoteKeepsItsKeysUntilItIsSavedAndComesBackOnlyOnce) {
     }
     m_board.saveIfBehind();
     EXPECT_EQ(m_folder.read("notes/mine.dat"), fileOf({milk}));
+    EXPECT_THAT(keysOf("PMAlarms"), IsEmpty());
+}
+
+TEST_F(NoteAlarmsTest, ANoteThatComesBackTooLongIsCutAndItsWholeTextKeptAside) {
+    open({milk});
+    const QString text = "Long\n" + QString(40'000, 'x');
+    ProfileChanges changes;
+    GuiProfileWriteStrings(changes, "PMAlarms", "203101010900", text);
+    ASSERT_TRUE(tkraall::settings().commit(changes));
+    {
+        const rig::FullDisk full(1000);
+        m_alarms.Alarms_Check(m_longAfter);
+        EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("stays parked"));
+        EXPECT_EQ(m_board.windows().size(), 1);
+    }
+    m_alarms.Alarms_Check(m_longAfter);
+    const QString message = rig::answerMessage();
+    EXPECT_THAT(message.toStdString(), HasSubstr("\"Long\""));
+    EXPECT_THAT(message.toStdString(), HasSubstr(qPrintable(m_folder.path("note.bad"))));
+    EXPECT_EQ(m_folder.read("note.bad"), exportedText(text));
+
+    Note cut{text.first(maxNoteBytes), "10.Helv", {540, 437, 200, 150}, 0xFFF6B0, 0};
+    EXPECT_THAT(storedNotes(), ElementsAre(milk, cut));
     EXPECT_THAT(keysOf("PMAlarms"), IsEmpty());
 }
 

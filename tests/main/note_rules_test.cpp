@@ -61,6 +61,26 @@ TEST(NotesFileTest, TheLongestTextFitsAndALongerOneIsNotCut) {
     EXPECT_FALSE(encodeNotes({note}));
 }
 
+TEST(NotesFileTest, ANoteFromElsewhereIsCutToFitBetweenCharacters) {
+    const struct {
+        const char* what;
+        QString text;
+        qsizetype keptLength;
+    } cases[] = {
+        {"fits", QString(maxNoteBytes, u'é'), maxNoteBytes},
+        {"one byte a character", QString(40'000, u'é'), maxNoteBytes},
+        {"three bytes a character", QString(20'000, u'€'), maxNoteBytes / 3},
+        {"pairs of four bytes", QString("🥛").repeated(10'000), 2 * (maxNoteBytes / 4)},
+        {"mixed", QString(30'000, 'a') + QString(10'000, u'€'), 30'000 + 2767 / 3},
+    };
+    for (const auto& [what, text, keptLength] : cases) {
+        const Note cut = cutToFit({.text = text, .font = QString(maxNoteBytes + 1, 'f')});
+        EXPECT_EQ(cut.text, text.first(keptLength)) << what;
+        EXPECT_TRUE(encodeNotes({cut})) << what;
+        EXPECT_EQ(cut.font, "10.Helv");
+    }
+}
+
 TEST(NotesFileTest, WhereverAFileIsCutItsWholeRecordsAreRead) {
     const QByteArray bytes = encodeNotes({milk, greek}).value_or("");
     const qsizetype firstEnd = encodeNotes({milk}).value_or("").size();

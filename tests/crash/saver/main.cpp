@@ -77,9 +77,10 @@ private:
             return;
         }
         QList<tkramain::Note> due;
+        QList<tkramain::CutNote> cut;
         const GuiDateTime now =
             GuiMakeDateTime(minute.year, minute.month, minute.day, minute.hour, minute.minute, 30);
-        check(Kind::Alarms, m_alarms.takeDue(now, due));
+        check(Kind::Alarms, m_alarms.takeDue(now, due, cut));
         if (due.size() != 1)
             fail(Kind::Alarms, QString("%1 notes came due in place of one").arg(due.size()));
         check(Kind::Alarms, m_alarms.forgetTaken());
