@@ -11,9 +11,11 @@ namespace tkramain {
 /// and understood. When to save, and whom to tell of a failure, is up to its owner.
 class NoteStore {
 public:
-    NoteStore(const Profile& settings, const QString& dataFolder);
+    NoteStore(Profile& settings, const QString& dataFolder);
 
     /// A missing file holds no notes. A damaged one is set aside and is a failure, but gives what it can.
+    /// Where the settings name a file that is something else, the notes are those of rivlet.dat in the data
+    /// folder, the settings are told so, and that is a failure too.
     Status load(QList<Note>& notes);
     /// Whether the caller has been given the file's notes, and so may save.
     bool isLoaded() const { return m_loadedPath == path(); }
@@ -25,11 +27,15 @@ public:
 
 private:
     QString path() const;
+    QString ownPath() const;
+    Status passOver(const QString& path);
     Status setAside();
 
-    const Profile& m_settings;
+    Profile& m_settings;
     QDir m_dataFolder;
     QString m_loadedPath;
+    /// What the settings named in vain, in case they cannot be changed.
+    QString m_passedOverPath;
     /// What the file holds, as far as is known.
     QByteArray m_stored;
     bool m_isDamaged = false;

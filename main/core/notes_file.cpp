@@ -9,8 +9,6 @@
 namespace tkramain {
 namespace {
 
-constexpr qsizetype versionSize = 5;
-
 /// What comes before a record's text and font.
 struct RecordHead {
     qint32_le x, y, cx, cy;
@@ -43,11 +41,20 @@ std::optional<Note> takeRecord(QByteArrayView& bytes) {
 
 } // namespace
 
+bool beginsLikeNotes(QByteArrayView start) {
+    const auto isAsciiDigit = [](char each) { return each >= '0' && each <= '9'; };
+    const auto isAsciiLetterOrDigit = [&](char each) {
+        return isAsciiDigit(each) || (each >= 'a' && each <= 'z') || (each >= 'A' && each <= 'Z');
+    };
+    return start.size() >= notesHeaderSize && isAsciiDigit(start[0]) && start[1] == '.' &&
+           std::all_of(start.begin() + 2, start.begin() + notesHeaderSize, isAsciiLetterOrDigit);
+}
+
 DecodedNotes decodeNotes(QByteArrayView bytes) {
     DecodedNotes decoded;
-    if (bytes.size() < versionSize)
+    if (bytes.size() < notesHeaderSize)
         return decoded;
-    bytes = bytes.sliced(versionSize);
+    bytes = bytes.sliced(notesHeaderSize);
     while (std::optional<Note> note = takeRecord(bytes)) {
         if (!note->text.isEmpty())
             decoded.notes.append(*std::move(note));
@@ -58,7 +65,7 @@ DecodedNotes decodeNotes(QByteArrayView bytes) {
 
 std::optional<QByteArray> encodeNotes(const QList<Note>& notes) {
     QByteArray bytes =
-        tkraall::TKRA_GetInfo("version", "main").toLatin1().leftJustified(versionSize, ' ', true);
+        tkraall::TKRA_GetInfo("version", "main").toLatin1().leftJustified(notesHeaderSize, ' ', true);
     for (const Note& note : notes) {
         if (note.text.isEmpty())
             continue;

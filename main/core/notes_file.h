@@ -13,6 +13,11 @@ struct DecodedNotes {
     bool isWhole = false;
 };
 
+/// Whether a file that starts with these bytes is a notes file, if perhaps a damaged one: it begins with a
+/// version such as "2.11a".
+bool beginsLikeNotes(QByteArrayView start);
+inline constexpr qsizetype notesHeaderSize = 5;
+
 /// Takes any bytes at all. Records without text are passed over.
 DecodedNotes decodeNotes(QByteArrayView bytes);
 

@@ -3,6 +3,7 @@
 #include "tests/rig/folders.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace tkramain {
 namespace {
@@ -128,6 +129,60 @@ TEST_F(NoteStoreTest, ADamagedFileIsNotWrittenUntilItHasBeenSetAside) {
     EXPECT_TRUE(m_store.save(m_notes));
     EXPECT_EQ(m_folder.read("rivlet.dat.bad"), damaged);
     EXPECT_EQ(m_folder.read("rivlet.dat"), encodeNotes({milk}));
+}
+
+TEST(NoteStoreNameTest, ANamedFileIsWrittenOnlyIfItBeginsLikeANotesFile) {
+    const auto fileOf = [](const QList<Note>& notes) { return encodeNotes(notes).value_or(""); };
+    const QByteArray older = "2.10a" + fileOf({greek}).sliced(5);
+    const struct {
+        const char* what;
+        std::function<void(const rig::TempFolder& folder)> make;
+        bool isNotes;
+    } cases[] = {
+        {"a text file", [](const auto& folder) { folder.write("named", "root:x:0:0:root:/root:/bin/sh\n"); },
+         false},
+        {"an empty file", [](const auto& folder) { folder.write("named", ""); }, false},
+        {"a folder", [](const auto& folder) { ASSERT_TRUE(QDir(folder.path()).mkdir("named")); }, false},
+        {"a pipe", [](const auto& folder) { ASSERT_EQ(::mkfifo(qPrintable(folder.path("named")), 0600), 0); },
+         false},
+        {"an older notes file", [&](const auto& folder) { folder.write("named", older); }, true},
+        {"a damaged notes file", [&](const auto& folder) { folder.write("named", older + '\1'); }, true},
+    };
+    for (const auto& [what, make, isNotes] : cases) {
+        SCOPED_TRACE(what);
+        const rig::TempFolder data;
+        const rig::TempFolder elsewhere;
+        const QString named = elsewhere.path("named");
+        make(elsewhere);
+        const QFileInfo before(named);
+        Profile settings(data.path("tkraall.ini"));
+        ProfileChanges changes;
+        GuiProfileWriteStrings(changes, "Rivlet", "datFile", named);
+        ASSERT_TRUE(settings.commit(changes));
+
+        NoteStore store(settings, data.path());
+        QList<Note> notes;
+        const Status loaded = store.load(notes);
+        EXPECT_EQ(notes, isNotes ? QList{greek} : QList<Note>());
+        const Status saved = store.save({milk});
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(saved.path(), isNotes ? named : data.path("rivlet.dat"));
+        if (isNotes) {
+            EXPECT_EQ(elsewhere.read("named"), fileOf({milk}));
+            continue;
+        }
+        EXPECT_THAT(loaded.message().toStdString(),
+                    testing::AllOf(testing::HasSubstr(qPrintable(named)),
+                                   testing::HasSubstr("not a notes file"),
+                                   testing::HasSubstr(qPrintable(data.path("rivlet.dat")))));
+        const QFileInfo after(named);
+        EXPECT_TRUE(after.exists() && after.isFile() == before.isFile() && after.size() == before.size());
+        EXPECT_FALSE(elsewhere.has("named.bad"));
+        EXPECT_EQ(data.read("rivlet.dat"), fileOf({milk}));
+        QString datFile;
+        GuiProfileReadStrings(settings.section("Rivlet"), "datFile", datFile);
+        EXPECT_EQ(datFile, data.path("rivlet.dat"));
+    }
 }
 
 } // namespace
