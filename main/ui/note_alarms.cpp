@@ -51,8 +51,11 @@ void NoteAlarms::Alarms_Check(GuiDateTime now) {
     m_board.Notes_Save();
     for (const auto& [note, keptAs] : std::as_const(cut)) {
         const QString title = Note_GetTitle(note.text, tkraall::Notes_GetDateStamp().trimmed());
+        // Over the note, which has just come to the front
+        const auto window = std::ranges::find(m_board.windows(), note.text,
+                                              [](const NoteWindow* each) { return each->note().text; });
         tkraall::MBox(
-            nullptr, "ok", "w", 0, {},
+            window == m_board.windows().end() ? nullptr : *window, "ok", "w", 0, {},
             QString("The note \"%1\" came back too long for the notes file, and has been cut to what "
                     "fits.\n\nIts whole text is kept in %2.")
                 .arg(title, keptAs));
