@@ -15,7 +15,7 @@ public:
 
     /// A missing file holds no notes. A damaged one is set aside and is a failure, but gives what it can.
     /// Where the settings name a file that is something else, the notes are those of rivlet.dat in the data
-    /// folder, the settings are told so, and that is a failure too.
+    /// folder, which the settings name from then on, and that is a failure too, to tell the user.
     Status load(QList<Note>& notes);
     /// Whether the caller has been given the file's notes, and so may save.
     bool isLoaded() const { return m_loadedPath == path(); }
