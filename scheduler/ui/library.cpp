@@ -12,9 +12,18 @@ namespace {
 
 std::unique_ptr<Library> state;
 
+ScanServices sharedServices() {
+    return {.settings = tkraall::settings(),
+            .dataPath = tkraall::dataPath,
+            .launch = [](const _SCHEDULED& item) { return tkraall::OpenObject(item, true) == 0; },
+            .reportOnce = [](const Status& status) { tkraall::reportOnce(status); },
+            .debug = tkraall::debug};
+}
+
 } // namespace
 
-Library::Library() : store(tkraall::dataPath(tkraall::itemFileName)) {}
+Library::Library()
+    : store(tkraall::dataPath(tkraall::itemFileName)), scanner(store, eventLog, sharedServices()) {}
 
 Library::~Library() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "scheduler/core/item_store.h"
+#include "scheduler/core/scanner.h"
 #include "scheduler/ui/clock/timepieces.h"
-#include "scheduler/ui/scanner.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +21,8 @@ struct Library {
     /// Null while it is closed.
     QPointer<QWidget> scheduler;
     EventLog eventLog{store};
-    Scanner scanner{store, eventLog};
+    /// Launches and tells the user through the shared services.
+    Scanner scanner;
     /// There from Scheduler_LoadContainer() to Scheduler_UnloadContainer().
     std::unique_ptr<EventLogWindow> eventLogWindow;
 };

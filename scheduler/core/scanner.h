@@ -1,15 +1,37 @@
 #pragma once
 
+#include "platform/core/profile.h"
 #include "platform/core/tune_player.h"
 #include "scheduler/core/event_log.h"
 #include "scheduler/core/scan_step.h"
 
 #include <QTimer>
 
+#include <functional>
+
 namespace tkrapim {
 
+/// What the scan asks of the rest of the program. The library hands in the shared services; a test hands in
+/// what it wants to watch.
+struct ScanServices {
+    /// tkraall.ini: whether tunes sound, each event type's tune, and whether pmevent.log and pmlaunch.log are
+    /// kept. It is read at each scan, so a change counts at once.
+    const Profile& settings;
+    /// The full path of a log, such as "pmevent", in the data folder.
+    std::function<QString(const QString& stem)> dataPath;
+    /// Starts the item's program or opens its desktop object without troubling the user, and says whether
+    /// that worked.
+    std::function<bool(const _SCHEDULED& item)> launch;
+    /// Tells the user how reading and storing the items went, unless they know of that trouble already. It is
+    /// given the successes too, since they end a trouble.
+    std::function<void(const Status& status)> reportOnce;
+    /// A line for the debugging log, for trouble that is not worth a message.
+    std::function<void(const QString& text)> debug;
+};
+
 /// The scan of each minute: it does what scanStep() says for every item. It launches, plays, logs and stores,
-/// and leaves the window to whoever follows its signals.
+/// and leaves the window to whoever follows its signals, and the desktop and the user's messages to its
+/// ScanServices.
 ///
 /// It runs on the main thread, so the user's changes never cross its own. A scan that has much to do works in
 /// short turns, each stored in one transaction, and lets the windows have the time between them.
@@ -17,7 +39,7 @@ class Scanner : public QObject {
     Q_OBJECT
 
 public:
-    Scanner(ItemStore& store, EventLog& log);
+    Scanner(ItemStore& store, EventLog& log, ScanServices services);
 
     /// Does nothing while the last scan is still running.
     void scan(GuiDateTime now);
@@ -52,6 +74,7 @@ private:
 
     ItemStore& m_store;
     EventLog& m_log;
+    ScanServices m_services;
     GuiDateTime m_now = 0;
     QList<qint16> m_waiting;
     QStringList m_playedEvents;

@@ -1,4 +1,4 @@
-#include "scheduler/ui/scanner.h"
+#include "scheduler/core/scanner.h"
 
 #include "platform/core/date_texts.h"
 #include "scheduler/core/log_file.h"
@@ -7,7 +7,6 @@
 #include "services/core/log_settings.h"
 #include "services/core/recurrence.h"
 #include "services/core/start_options.h"
-#include "tkraall.h"
 
 #include <QDeadlineTimer>
 
@@ -25,7 +24,8 @@ QString statusWithTime(const QString& what, GuiDateTime when) {
 
 } // namespace
 
-Scanner::Scanner(ItemStore& store, EventLog& log) : m_store(store), m_log(log) {
+Scanner::Scanner(ItemStore& store, EventLog& log, ScanServices services)
+    : m_store(store), m_log(log), m_services(std::move(services)) {
     m_nextTurn.setSingleShot(true);
     connect(&m_nextTurn, &QTimer::timeout, this, &Scanner::takeTurn);
 }
@@ -33,7 +33,7 @@ Scanner::Scanner(ItemStore& store, EventLog& log) : m_store(store), m_log(log) {
 void Scanner::scan(GuiDateTime now) {
     if (isRunning())
         return;
-    tkraall::reportOnce(m_store.refresh());
+    m_services.reportOnce(m_store.refresh());
     m_now = wholeMinute(now);
     m_playedEvents.clear();
     m_waiting.clear();
@@ -60,7 +60,7 @@ void Scanner::takeTurn() {
         if (deadline.hasExpired())
             break;
     }
-    tkraall::reportOnce(m_store.record(turn.items));
+    m_services.reportOnce(m_store.record(turn.items));
     writeLogs(turn);
     if (turn.wantsLogInFront)
         emit logWantedInFront();
@@ -100,7 +100,7 @@ void Scanner::fire(_SCHEDULED& item, Turn& turn) {
     (isLaunch ? turn.launched : turn.reminded).append(item.szTitle);
     m_log.noteFired(item);
     playOncePerScan(item.szEvent);
-    const bool hasStarted = isLaunch && tkraall::OpenObject(item, true) == 0;
+    const bool hasStarted = isLaunch && m_services.launch(item);
     turn.wantsLog |= item.sAutoX != AUTOX_OFF;
 
     if (item.sAutoX == AUTOX_OFF || hasStarted || (!isLaunch && expiryMinutes(item) == 0)) {
@@ -124,23 +124,24 @@ void Scanner::playOncePerScan(const QString& event) {
 
 void Scanner::ReminderPlaySound(const QString& event) {
     auto options = tkraall::StartOptions::allOff();
-    options.read(tkraall::settings());
+    options.read(m_services.settings);
     if (options.sBeep)
-        m_tunes.play(tkraall::readTune(tkraall::settings(), event));
+        m_tunes.play(tkraall::readTune(m_services.settings, event));
 }
 
 void Scanner::writeLogs(const Turn& turn) const {
     if (turn.reminded.isEmpty() && turn.launched.isEmpty())
         return;
     tkraall::LogSettings settings;
-    settings.read(tkraall::settings());
+    settings.read(m_services.settings);
     if (!settings.bLogToFile)
         return;
     // A log is not worth a message box on top of the reminder that it would have recorded.
     for (const auto& [stem, titles] : {std::pair{"pmevent", turn.reminded}, {"pmlaunch", turn.launched}}) {
-        if (const Status status = appendToLog(tkraall::dataPath(stem), titles, m_now, settings.lMaxFileSize);
+        if (const Status status =
+                appendToLog(m_services.dataPath(stem), titles, m_now, settings.lMaxFileSize);
             !status)
-            tkraall::debug(status.message());
+            m_services.debug(status.message());
     }
 }
 
