@@ -34,7 +34,8 @@ void NoteAlarms::parkUnlessDeclined(NoteWindow* window, const AlarmMinute& when)
 }
 
 void NoteAlarms::park(NoteWindow* window, const AlarmMinute& when) {
-    if (tkraall::report(window, m_store.Alarm_Store(window->note(), when)))
+    const Note* note = m_board.notes().find(window->number());
+    if (note && tkraall::report(window, m_store.Alarm_Store(*note, when)))
         m_board.remove(window);
 }
 
@@ -52,10 +53,11 @@ void NoteAlarms::Alarms_Check(GuiDateTime now) {
     for (const auto& [note, keptAs] : std::as_const(cut)) {
         const QString title = Note_GetTitle(note.text, tkraall::Notes_GetDateStamp().trimmed());
         // Over the note, which has just come to the front
-        const auto window = std::ranges::find(m_board.windows(), note.text,
-                                              [](const NoteWindow* each) { return each->note().text; });
+        const QList<OpenNote>& open = m_board.notes().list();
+        const auto shown =
+            std::ranges::find(open, note.text, [](const OpenNote& each) { return each.note.text; });
         tkraall::MBox(
-            window == m_board.windows().end() ? nullptr : *window, "ok", "w", 0, {},
+            shown == open.end() ? nullptr : m_board.find(shown->number), "ok", "w", 0, {},
             QString("The note \"%1\" came back too long for the notes file, and has been cut to what "
                     "fits.\n\nIts whole text is kept in %2.")
                 .arg(title, keptAs));

@@ -39,7 +39,7 @@ NoteWindow* NoteBoard::find(int number) const {
 NoteWindow* NoteBoard::add(const Note& note, const tkraall::StartOptions& options) {
     Note placed = note;
     placed.place = openingPlace(note.place, desktopSize());
-    auto* window = new NoteWindow(++m_lastNumber, placed, options);
+    auto* window = new NoteWindow(m_notes, m_notes.add(placed), options);
     window->setTitle(titleOf(note));
     m_windows.append(window);
     ++m_noteCount;
@@ -88,6 +88,7 @@ NoteWindow* NoteBoard::Note_New(Note model) {
 void NoteBoard::remove(NoteWindow* window) {
     if (!m_windows.removeOne(window))
         return;
+    m_notes.remove(window->number());
     window->hide();
     window->deleteLater();
     Notes_Save();
@@ -127,15 +128,11 @@ Status NoteBoard::saveQuietly() {
         // The file could not be read before. If it can now, its notes join those made since.
         Notes_Load();
     }
-    QList<Note> notes;
-    m_noteCount = 0;
-    for (NoteWindow* window : std::as_const(m_windows)) {
-        notes.append(window->note());
+    for (NoteWindow* window : std::as_const(m_windows))
         window->setTitle(titleOf(window->note()));
-        m_noteCount += window->note().text.isEmpty() ? 0 : 1;
-    }
+    m_noteCount = m_notes.countWithText();
     m_saveTimer.stop();
-    Status status = m_store.save(notes);
+    Status status = m_store.save(m_notes.notes());
     m_isBehind = !status;
     if (status)
         emit saved();
@@ -159,6 +156,7 @@ void NoteBoard::closeAll() {
     if (m_windows.isEmpty())
         return;
     qDeleteAll(std::exchange(m_windows, {}));
+    m_notes.clear();
     m_saveTimer.stop();
     updateRegistry();
 }
@@ -181,7 +179,8 @@ void NoteBoard::Notes_Cascade() {
     // The first note makes way for a panel or for its own title bar, and the others follow it.
     const QSize size = tkraall::usualNoteSize;
     m_windows.first()->setPlace({0, desktopSize().height() - size.height(), size.width(), size.height()});
-    const QList<StoredRect> places = cascadeFrom(m_windows.first()->note().place, m_windows.size());
+    const QList<StoredRect> places =
+        cascadeFrom(m_notes.list().constFirst().note.place, m_notes.list().size());
     for (qsizetype index = 0; index < places.size(); ++index) {
         m_windows[index]->setPlace(places[index]);
         m_windows[index]->showOnTop();

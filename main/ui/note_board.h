@@ -7,9 +7,9 @@
 
 namespace tkramain {
 
-/// The open notes. It makes, arranges and closes their windows, and sees that the notes file follows them:
-/// soon after each change, and at once when a note loses the keyboard. What the user commands of a note is
-/// the business of NoteCommands.
+/// The open notes. It keeps their list, makes, arranges and closes the windows that show them, and sees that
+/// the notes file follows the list: soon after each change, and at once when a note loses the keyboard. What
+/// the user commands of a note is the business of NoteCommands.
 class NoteBoard : public QObject {
     Q_OBJECT
 
@@ -19,6 +19,8 @@ public:
     NoteBoard();
     ~NoteBoard() override;
 
+    /// Oldest first, as their windows are.
+    const OpenNotes& notes() const { return m_notes; }
     /// Oldest first.
     const QList<NoteWindow*>& windows() const { return m_windows; }
     /// Null if that note has gone.
@@ -63,8 +65,8 @@ private:
     void updateRegistry();
 
     NoteStore m_store;
+    OpenNotes m_notes;
     QList<NoteWindow*> m_windows;
-    int m_lastNumber = 0;
     int m_noteCount = 0;
     QTimer m_saveTimer;
     bool m_isBehind = false;

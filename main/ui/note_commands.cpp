@@ -178,7 +178,7 @@ void NoteCommands::printNote(NoteWindow* window) {
 }
 
 void NoteCommands::dragNote(NoteWindow* window) {
-    const QString& text = window->note().text;
+    const QString text = window->note().text;
     tkraall::report(window, dragToTrash(window, Note_GetTitle(text, "Note") + ".txt", exportedText(text),
                                         smallPictureOf(*window), [this, window] { deleteNote(window); }));
 }

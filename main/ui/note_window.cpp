@@ -21,10 +21,11 @@ Qt::WindowFlags flagsFor(const tkraall::StartOptions& options) {
 
 } // namespace
 
-NoteWindow::NoteWindow(int number, const Note& note, const tkraall::StartOptions& options)
-    : QWidget(nullptr, flagsFor(options)), m_number(number), m_note(note),
-      m_paper(options.sTitleBar ? Paper::Plain : Paper::Sticky), m_editor(note.text, this),
+NoteWindow::NoteWindow(OpenNotes& notes, int number, const tkraall::StartOptions& options)
+    : QWidget(nullptr, flagsFor(options)), m_notes(notes), m_number(number),
+      m_paper(options.sTitleBar ? Paper::Plain : Paper::Sticky), m_editor(note().text, this),
       m_style(&m_editor, StyleChooser::Scope::FontAndColours) {
+    const Note initial = note();
     setMinimumSize(smallestSize);
     setFocusProxy(&m_editor);
     // The rim's menu opens when the button comes up, since its going down may be the start of a drag.
@@ -34,8 +35,8 @@ NoteWindow::NoteWindow(int number, const Note& note, const tkraall::StartOptions
         sizeWindowByEdges(this);
     if (!options.sTaskList)
         keepOutOfTaskList(*this);
-    setLook(note.font, note.foreground, note.background);
-    setPlace(note.place);
+    setLook(initial.font, initial.foreground, initial.background);
+    setPlace(initial.place);
 
     m_editor.setFocus();
     m_editor.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -43,6 +44,11 @@ NoteWindow::NoteWindow(int number, const Note& note, const tkraall::StartOptions
             [this](QPoint position) { emit textMenuRequested(m_editor.mapToGlobal(position)); });
     connect(&m_editor, &NoteEditor::edited, this, &NoteWindow::takeText);
     connect(&m_style, &StyleChooser::chosen, this, &NoteWindow::takeStyle);
+}
+
+Note NoteWindow::note() const {
+    const Note* note = m_notes.find(m_number);
+    return note ? *note : Note{};
 }
 
 void NoteWindow::setTitle(QString title) {
@@ -53,7 +59,8 @@ void NoteWindow::setTitle(QString title) {
 void NoteWindow::setPlace(const StoredRect& place) {
     setWindowState(Qt::WindowNoState);
     platform::restoreGeometry(*this, place);
-    m_note.place = storedGeometry(*this);
+    if (Note* note = entry())
+        note->place = storedGeometry(*this);
     emit changed();
 }
 
@@ -78,26 +85,30 @@ void NoteWindow::activate() {
 /// A window manager that takes its frame off a hidden window may leave it a title bar away from where it was.
 void NoteWindow::returnToPlace() {
     if (isHidden())
-        setPlace(m_note.place);
+        setPlace(note().place);
 }
 
 void NoteWindow::takeText() {
-    m_note.text = m_editor.text();
+    if (Note* note = entry())
+        note->text = m_editor.text();
     emit changed();
 }
 
 void NoteWindow::takeStyle() {
     const TextStyle& style = m_style.style();
-    m_note.font = style.font;
-    m_note.foreground = storedColour(style.text);
-    m_note.background = storedColour(style.background);
+    if (Note* note = entry()) {
+        note->font = style.font;
+        note->foreground = storedColour(style.text);
+        note->background = storedColour(style.background);
+    }
     update();
     emit changed();
 }
 
 void NoteWindow::takePlace() {
-    if (isVisible() && isInNormalState(*this) && storedGeometry(*this) != m_note.place) {
-        m_note.place = storedGeometry(*this);
+    Note* note = entry();
+    if (note && isVisible() && isInNormalState(*this) && storedGeometry(*this) != note->place) {
+        note->place = storedGeometry(*this);
         emit changed();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/core/note.h"
+#include "main/core/open_notes.h"
 #include "main/ui/note_editor.h"
 #include "main/ui/note_paper.h"
 #include "platform/ui/style_chooser.h"
@@ -11,18 +11,21 @@
 
 namespace tkramain {
 
-/// One note on the desktop. It lets the user write, move and size it, keeps its Note up to date, and reports
-/// what else they ask for. Saving it and carrying out commands are left to others.
+/// One note on the desktop. It shows the note's entry in the open notes, lets the user write, move and size
+/// it, writes what they change into the entry, and reports what else they ask for. Saving it and carrying out
+/// commands are left to others.
 class NoteWindow : public QWidget {
     Q_OBJECT
 
 public:
-    /// It is not shown yet. The options decide on its title bar and its entry in the task list.
-    NoteWindow(int number, const Note& note, const tkraall::StartOptions& options);
+    /// It shows that entry of the open notes, which must last for as long as it is on the screen, and is not
+    /// shown yet. The options decide on its title bar and its entry in the task list.
+    NoteWindow(OpenNotes& notes, int number, const tkraall::StartOptions& options);
 
     /// Its running number, which no other note of this run has.
     int number() const { return m_number; }
-    const Note& note() const { return m_note; }
+    /// Its entry in the open notes, or an empty note once that has gone.
+    Note note() const;
     NoteEditor& editor() { return m_editor; }
     StyleChooser& styleChooser() { return m_style; }
 
@@ -62,9 +65,11 @@ private:
     void takeStyle();
     void takePlace();
     void returnToPlace();
+    /// Null once the note has gone from the open notes, while the window waits to be deleted.
+    Note* entry() { return m_notes.find(m_number); }
 
+    OpenNotes& m_notes;
     int m_number;
-    Note m_note;
     Paper m_paper;
     NoteEditor m_editor;
     StyleChooser m_style;

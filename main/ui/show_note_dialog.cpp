@@ -44,8 +44,8 @@ ShowNoteDialog::ShowNoteDialog(const NoteBoard& board, QWidget* owner)
 
 void ShowNoteDialog::fillList() {
     QList<std::pair<QString, int>> entries;
-    for (const NoteWindow* window : m_board.windows())
-        entries.append({listEntry(window->note().text).left(longestEntry), window->number()});
+    for (const OpenNote& open : m_board.notes().list())
+        entries.append({listEntry(open.note.text).left(longestEntry), open.number});
     std::ranges::stable_sort(entries, [](const auto& one, const auto& other) {
         return QString::localeAwareCompare(one.first.toCaseFolded(), other.first.toCaseFolded()) < 0;
     });

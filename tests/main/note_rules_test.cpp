@@ -1,5 +1,6 @@
 #include "main/core/note_store.h"
 #include "main/core/notes_file.h"
+#include "main/core/open_notes.h"
 #include "tests/rig/folders.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +35,22 @@ TEST(NoteRulesTest, ACascadeStartsOverBeforeTheFootOfTheScreen) {
                                                {10, {10, 320}}, {11, {30, 300}}, {19, {10, 320}}};
     for (const auto& [index, corner] : expected)
         EXPECT_EQ(places[index], (StoredRect{corner.x(), corner.y(), 200, 150})) << index;
+}
+
+TEST(NoteRulesTest, AnOpenNoteThatHasGoneIsNotTakenForALaterOne) {
+    OpenNotes open;
+    const int first = open.add(milk);
+    const int gone = open.add({});
+    ASSERT_TRUE(open.remove(gone));
+    const int later = open.add(greek);
+    EXPECT_EQ(open.find(gone), nullptr);
+    EXPECT_NE(later, gone);
+    EXPECT_EQ(open.notes(), (QList{milk, greek}));
+
+    open.clear();
+    EXPECT_EQ(open.find(first), nullptr);
+    EXPECT_GT(open.add({}), later) << "numbers go on across a reload";
+    EXPECT_EQ(open.countWithText(), 0);
 }
 
 TEST(NotesFileTest, TheLayoutIsExact) {
