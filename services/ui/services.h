@@ -2,6 +2,7 @@
 
 #include "platform/core/national.h"
 #include "platform/core/profile.h"
+#include "platform/ui/empty_clipboard.h"
 #include "services/core/help_library.h"
 #include "services/core/trouble_log.h"
 
@@ -41,6 +42,8 @@ struct Services {
     QPointer<SettingsNotebook> notebook;
 
     QPointer<QObject> mainReceiver;
+
+    EmptyClipboardGuard emptyClipboardGuard;
 };
 
 Services& services();

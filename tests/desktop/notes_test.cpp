@@ -141,6 +141,16 @@ TEST_F(NotesTest, ANoteWhoseFileArrivesInTheTrashIsDeletedAfterTheQuestion) {
     EXPECT_EQ(m_program.exitByMenu(), 0);
 }
 
+TEST_F(NotesTest, PastingWhileNothingHasBeenCopiedChangesNothing) {
+    m_program.startUp();
+    m_program.chooseFromMenu("n");
+    writeInNewNote("Milk");
+    m_desktop.press("ctrl+v shift+Insert");
+    m_desktop.type(" and eggs");
+    m_desktop.waitForWindow("Milk and eggs");
+    EXPECT_EQ(m_program.exitByMenu(), 0);
+}
+
 TEST_F(NotesTest, AnAlarmFromAnEarlierRunComesBack) {
     m_program.startUp();
     m_program.chooseFromMenu("n");
