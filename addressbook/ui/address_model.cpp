@@ -142,13 +142,14 @@ int AddressModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant AddressModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole)
+    // A view asks about its current cell even when it has none, as Ctrl+C does in an empty list.
+    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     return cellText(m_sorted[m_shown[index.row()]], columns[index.column()]);
 }
 
 QVariant AddressModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal)
+    if (orientation != Qt::Horizontal || section < 0 || section >= std::ssize(columns))
         return {};
     if (role == Qt::AccessibleTextRole && sortFieldOf(section) == SortField::FirstName)
         return "First name";

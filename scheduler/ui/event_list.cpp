@@ -40,6 +40,9 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        // A view asks about its current row even when it has none, as Ctrl+C does in an empty list.
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
         const EventRow& row = m_rows.at(index.row());
         if (role == Qt::DecorationRole)
             return tkraall::Icon_GetIcon(row.item.sIcon, row.item.szProgNote);

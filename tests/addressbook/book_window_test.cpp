@@ -2,6 +2,7 @@
 #include "platform/ui/placement.h"
 #include "tests/addressbook/book_window_fixture.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -56,6 +57,25 @@ TEST_F(BookWindowTest, EachTabShowsItsLettersAndTheStatusLineCountsThem) {
     add({.lastName = "Ames"});
     EXPECT_THAT(column(), ElementsAre("Xu", "Young", "Zimmer"));
     EXPECT_EQ(status(), "3 of 12 addresses displayed.");
+}
+
+TEST_F(BookWindowTest, CopyingFromAListThatShowsNoAddressCopiesNothing) {
+    openBook();
+    QApplication::clipboard()->setText("kept");
+    const auto copyAll = [] {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, {20, 60});
+        QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(list(), Qt::Key_Insert, Qt::ControlModifier);
+    };
+    copyAll();
+    add({.lastName = "Walker"});
+    clickTab("A-B");
+    copyAll();
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
+
+    clickTab("U-W");
+    copyAll();
+    EXPECT_EQ(QApplication::clipboard()->text(), "Walker");
 }
 
 TEST_F(BookWindowTest, EverySortCommandSortsByItsOwnColumnAndByValue) {

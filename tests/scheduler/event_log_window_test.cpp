@@ -1,6 +1,7 @@
 #include "scheduler/ui/snooze_dialog.h"
 #include "tests/scheduler/event_log_test.h"
 
+#include <QClipboard>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -27,6 +28,14 @@ TEST_F(EventLogWindowTest, SaysSoWhenNothingIsSelected) {
         rig::click(window(), button);
         EXPECT_EQ(rig::answerMessage(), text);
     }
+}
+
+TEST_F(EventLogWindowTest, CopyingFromAnEmptyListCopiesNothing) {
+    QApplication::clipboard()->setText("kept");
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, {20, 20});
+    QTest::keyClick(list(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(list(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
 }
 
 TEST_F(EventLogWindowTest, UpdateEnterAndADoubleClickAcknowledgeTheSelectedItem) {

@@ -51,6 +51,9 @@ int ItemListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ItemListModel::data(const QModelIndex& index, int role) const {
+    // A view asks about its current cell even when it has none, as Ctrl+C does in an empty list.
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
     const _SCHEDULED& item = m_rows.at(index.row());
     if (role == Qt::DisplayRole && index.column() != IconColumn)
         return textOf(item, index.column());
@@ -62,7 +65,7 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ItemListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal)
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return {};
     if (role == Qt::DisplayRole)
         return QString(columns[section].title);

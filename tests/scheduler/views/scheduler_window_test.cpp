@@ -6,6 +6,7 @@
 #include "services/core/event_types.h"
 #include "tests/scheduler/scheduler_test.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMdiArea>
@@ -143,6 +144,15 @@ TEST_F(SchedulerWindowTest, ADaysItemsAreInAllThreeViews) {
     figures = m_chart->figures();
     EXPECT_EQ(figures[1].item->szTitle, "Lunch");
     EXPECT_LT(figures[1].area.bottom(), figures[2].area.top());
+}
+
+TEST_F(SchedulerWindowTest, CopyingFromAnEmptyListCopiesNothing) {
+    open();
+    QApplication::clipboard()->setText("kept");
+    QTest::mouseClick(m_items->viewport(), Qt::LeftButton, {}, {20, 20});
+    QTest::keyClick(m_items, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(m_items, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "kept");
 }
 
 TEST_F(SchedulerWindowTest, TheCalendarIsWorkedByKeysButtonsAndItsMenu) {
