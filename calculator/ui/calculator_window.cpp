@@ -51,6 +51,17 @@ CalculatorWindow::CalculatorWindow(const SavedState& saved, const QString& separ
     bar->setNativeMenuBar(false);
     addKeysMenu(bar);
     addTapeMenu(bar);
+    // Left to itself, the bar keeps the keyboard after Escape has closed a menu, and swallows what is typed.
+    // It is asked once the menu has gone, since Left and Right go on to the next one.
+    for (const QMenu* menu : bar->findChildren<QMenu*>()) {
+        connect(
+            menu, &QMenu::aboutToHide, this,
+            [this] {
+                if (!QApplication::activePopupWidget())
+                    m_keypad->takeKeyboard();
+            },
+            Qt::QueuedConnection);
+    }
     bar->setCornerWidget(makeHelpItem(bar));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});

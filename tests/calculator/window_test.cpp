@@ -156,6 +156,20 @@ TEST_F(CalculatorTest, AKeyClickedWhileTheTapeHasTheFocusTakesTheKeyboardBack) {
     EXPECT_EQ(shown("indicator"), "+");
 }
 
+TEST_F(CalculatorTest, AMenuThatIsClosedGivesTheKeyboardBackToTheKeypad) {
+    open();
+    type("1");
+    for (const Qt::Key menu : {Qt::Key_K, Qt::Key_A}) {
+        press(menu, Qt::AltModifier);
+        QTest::keyClick(rig::waitForMenu(), Qt::Key_Escape);
+        ASSERT_TRUE(rig::waitUntil([] { return !QApplication::activePopupWidget(); }));
+    }
+    type("2");
+    EXPECT_EQ(shown(), "12");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(shown(), "0");
+}
+
 TEST_F(CalculatorTest, AnOperatorChangeAltersOnlyTheLineThatTheCalculatorWroteLast) {
     ProfileChanges changes;
     SavedState{.szCalcTape = lines({"9 x"})}.write(changes);
