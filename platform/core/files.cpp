@@ -29,9 +29,15 @@ Status flushFolderOf(const QString& path) {
     return failed ? writeError(path) : Status::success(path);
 }
 
+/// A write that the disk cuts short returns what it could write and tells no reason; only the next one
+/// fails and says why, such as "No space left on device".
 Status writeAndFlush(QFileDevice& file, const QString& path, QByteArrayView contents) {
-    if (file.write(contents.data(), contents.size()) != contents.size() || !file.flush())
-        return Status::cannotWrite(path, file.errorString());
+    for (qsizetype written = 0; written < contents.size();) {
+        const qint64 count = file.write(contents.data() + written, contents.size() - written);
+        if (count <= 0)
+            return Status::cannotWrite(path, file.errorString());
+        written += count;
+    }
     if (::fsync(file.handle()) != 0)
         return writeError(path);
     return Status::success(path);
@@ -55,7 +61,8 @@ Status readFile(const QString& path, QByteArray& contents) {
 Status replaceFile(const QString& path, QByteArrayView contents, FileAccess access,
                    const std::function<Status()>& beforeSwitch) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, since a flush that is cut short does not say why either.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Status::cannotWrite(path, file.errorString());
     if (access == FileAccess::OwnerOnly)
         file.setPermissions(ownerOnly);

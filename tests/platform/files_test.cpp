@@ -12,9 +12,13 @@ TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingElseBehind) {
     ASSERT_TRUE(replaceFile(folder.path("data"), "old", FileAccess::OwnerOnly));
     {
         const rig::FullDisk full(5);
-        EXPECT_FALSE(replaceFile(folder.path("data"), "much too long", FileAccess::OwnerOnly));
-        EXPECT_FALSE(appendToFile(folder.path("data"), "much too long", FileAccess::OwnerOnly));
-        EXPECT_FALSE(appendToFile(folder.path("log"), "much too long", FileAccess::OwnerOnly));
+        // Five bytes are written, and only the rest fails with the reason.
+        for (const Status& status :
+             {replaceFile(folder.path("data"), "much too long", FileAccess::OwnerOnly),
+              replaceFile(folder.path("data"), QByteArray(100'000, 'x'), FileAccess::OwnerOnly),
+              appendToFile(folder.path("data"), "much too long", FileAccess::OwnerOnly),
+              appendToFile(folder.path("log"), "much too long", FileAccess::OwnerOnly)})
+            EXPECT_EQ(status.reason(), "File too large");
     }
     {
         const rig::ReadOnlyFolder readOnly(folder.path());
