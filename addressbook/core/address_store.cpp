@@ -172,7 +172,7 @@ Status AddressStore::place(std::span<Contact> contacts) const {
             ++slot;
         address.pINI = names->Address_GetNextpINI();
         if (slot == slotCount || address.pINI.isEmpty())
-            return Status::cannotWrite(m_dataPath, "The address book is full");
+            return Status::cannotWrite(m_dataPath, bookIsFull);
         if (isNew)
             address.recordNumber = static_cast<qint16>(slot++);
     }

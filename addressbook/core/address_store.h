@@ -21,6 +21,9 @@ namespace tkrabook {
 /// the other.
 ///
 /// For the main thread: a worker is given copies. Whatever returns a Status opens the store if need be.
+/// The reason of a failure to store a new address when every slot or every section name has been taken.
+inline constexpr auto bookIsFull = "The address book is full";
+
 class AddressStore : public QObject {
     Q_OBJECT
 

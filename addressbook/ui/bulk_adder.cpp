@@ -35,9 +35,23 @@ void BulkAdder::addPortion() {
     } else if (count > 1) {
         m_portion = count / 2;
         goOn();
+    } else if (added.reason() == bookIsFull) {
+        tellThatTheBookIsFull();
     } else {
         askWhetherToGoOn(added);
     }
+}
+
+void BulkAdder::tellThatTheBookIsFull() {
+    const qsizetype leftOut = total() - m_done;
+    const QString text = QString("The address book is full. %1 of the %2 addresses could not be added.")
+                             .arg(leftOut)
+                             .arg(total());
+    tkraall::MBox(m_owner, "ok", "e", 0, {}, text, [this, leftOut](Answer) {
+        m_hasSkipped = true;
+        m_done += leftOut;
+        finish(true);
+    });
 }
 
 void BulkAdder::askWhetherToGoOn(const Status& failure) {

@@ -9,7 +9,8 @@ namespace tkrabook {
 
 /// Stores many new addresses in a few large portions, and lets the windows work in between. Each portion is
 /// stored whole or not at all, so it can be destroyed at any moment. A portion that fails is narrowed down to
-/// one address, and the user is asked whether to go on without that one.
+/// one address, and the user is asked whether to go on without that one; once the book is full, they are told
+/// how many were left out, and it ends.
 class BulkAdder : public QObject {
     Q_OBJECT
 
@@ -35,6 +36,7 @@ signals:
 private:
     void addPortion();
     void askWhetherToGoOn(const Status& failure);
+    void tellThatTheBookIsFull();
     void goOn();
     void finish(bool isComplete);
     qsizetype fullPortion() const;

@@ -1,3 +1,5 @@
+#include "addressbook/core/address_record.h"
+#include "addressbook/core/address_sections.h"
 #include "addressbook/core/transfer_text.h"
 #include "tests/addressbook/book_window_fixture.h"
 #include "tests/rig/code_pages.h"
@@ -405,6 +407,32 @@ TEST_F(TransferTest, AnImportThatRunsOutOfRoomCanSkipStopAndGoOn) {
     const QList<Contact> contacts = onDisk();
     ASSERT_EQ(contacts.size(), 599);
     EXPECT_EQ(contacts[room].address.lastName, "501");
+}
+
+TEST_F(TransferTest, AnImportThatFillsTheBookEndsWithOneMessage) {
+    constexpr int room = 2;
+    QByteArray image;
+    SectionNames names({});
+    for (int number = 0; number < 32768 - room; ++number) {
+        image += encodeRecord({.recordNumber = static_cast<qint16>(number),
+                               .lastName = "Full",
+                               .pINI = names.Address_GetNextpINI()});
+    }
+    store().CloseDataFile();
+    m_folder.write("tkraadd.dat", image);
+    ASSERT_EQ(store().addresses().size(), 32768 - room);
+
+    prepareImportOf(40);
+    rig::click(m_dialog, "import");
+    EXPECT_EQ(rig::answerMessage(), "The address book is full. 38 of the 40 addresses could not be added.");
+    waitUntilIdle();
+    EXPECT_THAT(rig::messages(), IsEmpty());
+    EXPECT_THAT(importFieldTexts(), IsEmpty());
+
+    AddressStore reader(m_folder.path());
+    ASSERT_TRUE(reader.OpenDataFile());
+    EXPECT_EQ(reader.addresses().size(), 32768);
+    EXPECT_EQ(reader.addresses().last().lastName, "1");
 }
 
 TEST_F(TransferTest, AnImportIntoAReadOnlyFolderStoresNothingAndCanBeRunAgain) {
