@@ -11,8 +11,9 @@ bool TroubleLog::isNews(const Status& status) {
     }
     if (!status.isLasting())
         return true;
-    const bool isKnown = m_failingFiles.contains(status.path()) || status.reason() == m_lastReason;
-    m_failingFiles.insert(status.path());
+    QSet<QString>& reasons = m_failingFiles[status.path()];
+    const bool isKnown = reasons.contains(status.reason()) || status.reason() == m_lastReason;
+    reasons.insert(status.reason());
     m_lastReason = status.reason();
     return !isKnown;
 }

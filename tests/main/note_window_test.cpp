@@ -145,13 +145,19 @@ TEST_F(NoteWindowTest, AFileThatCannotBeReadIsLeftAloneUntilItCan) {
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("rivlet.dat"));
     m_board.Notes_Load();
     EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("Unable to read"));
+    // The first note that cannot be saved is news, and the next ones are not.
     m_board.Note_Create(eggs);
     EXPECT_FALSE(m_board.Notes_Save());
+    EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("Unable to save"));
+    QTest::keyClicks(&m_board.windows().first()->editor(), "12");
+    EXPECT_FALSE(m_board.Notes_Save());
+    EXPECT_THAT(rig::messages(), IsEmpty());
+    EXPECT_EQ(m_board.windows().first()->note().text, "12" + eggs.text);
 
     ASSERT_TRUE(QDir(m_folder.path()).rmdir("rivlet.dat"));
     m_folder.write("rivlet.dat", fileOf({milk}));
     EXPECT_TRUE(m_board.Notes_Save());
-    EXPECT_EQ(storedNotes(), (QList{eggs, milk}));
+    EXPECT_EQ(storedNotes(), (QList{m_board.windows().first()->note(), milk}));
     EXPECT_THAT(rig::messages(), IsEmpty());
 }
 
