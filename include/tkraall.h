@@ -48,6 +48,9 @@ TKRA_EXPORT bool report(QWidget* owner, const Status& status);
 /// For what the program reads and saves by itself: shows a failure unless the user knows of that trouble
 /// already. Pass it the successes too, since they end a trouble. Returns whether all was well. Any thread.
 TKRA_EXPORT bool reportOnce(const Status& status);
+/// Takes note of a failure that the user has been told of in another way, such as in a question, so that
+/// reportOnce() does not tell it again.
+TKRA_EXPORT void takeAsTold(const Status& status);
 /// Commits to tkraall.ini what is remembered unasked, such as a window's place, through reportOnce().
 TKRA_EXPORT bool remember(const ProfileChanges& changes);
 

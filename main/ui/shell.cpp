@@ -159,29 +159,45 @@ void Shell::tick() {
 void Shell::saveState() {
     tkraall::Setup_GEN_OK();
     m_notes.Notes_Save();
+    tkraall::remember(stateChanges());
+}
+
+ProfileChanges Shell::stateChanges() {
     const StoredRect icon = storedGeometry(m_icon);
     m_state.iconPosition = {icon.x, icon.y};
     ProfileChanges changes;
     m_state.write(changes);
-    tkraall::remember(changes);
+    return changes;
 }
 
 void Shell::exit() {
     // Boxes from before have had their chance. One that the shut-down opens says that a save failed.
     qDeleteAll(openMessageBoxes());
-    const Status saved = m_notes.saveQuietly();
-    if (saved) {
+    const Status notesSaved = m_notes.saveQuietly();
+    // The applets save into the same file as they close, which is too late to ask.
+    const Status settingsSaved = tkraall::settings().commit(stateChanges());
+    if (notesSaved && settingsSaved) {
         leave();
         return;
     }
-    const QString question =
-        "\n\nIf you exit now, the latest changes to your notes will be lost. Exit anyway?";
-    tkraall::MBox(nullptr, "yn", "w", 2, {}, saved.message() + question, [this](Answer answer) {
-        if (answer == MBID_YES) {
-            m_notes.closeAll();
-            leave();
-        }
-    });
+    QStringList losses;
+    if (!notesSaved)
+        losses +=
+            notesSaved.message() + "\n\nIf you exit now, the latest changes to your notes will be lost.";
+    if (!settingsSaved) {
+        losses += settingsSaved.message() +
+                  "\n\nIf you exit now, the calculator's tape and memory, the places of the windows and the "
+                  "applets to open at the next start will be lost.";
+    }
+    tkraall::takeAsTold(settingsSaved);
+    tkraall::MBox(nullptr, "yn", "w", 2, {}, losses.join("\n\n") + " Exit anyway?",
+                  [this, areNotesLost = !notesSaved](Answer answer) {
+                      if (answer != MBID_YES)
+                          return;
+                      if (areNotesLost)
+                          m_notes.closeAll();
+                      leave();
+                  });
 }
 
 void Shell::leave() {

@@ -45,6 +45,7 @@ private:
     void applySettings(SettingsChange change);
     void showMenu(QPoint global);
     void tick();
+    ProfileChanges stateChanges();
     void exit();
     void leave();
 

@@ -51,6 +51,10 @@ bool reportOnce(const Status& status) {
     return static_cast<bool>(status);
 }
 
+void takeAsTold(const Status& status) {
+    std::ignore = services().troubles.isNews(status);
+}
+
 bool remember(const ProfileChanges& changes) {
     return reportOnce(settings().commit(changes));
 }

@@ -106,12 +106,15 @@ TEST_F(ShellTest, DamagedSettingsAreKeptAndTheProgramEndsUnderItsMessage) {
     EXPECT_TRUE(settings().section("Rivlet").value("ts"));
 }
 
-TEST_F(ShellTest, AReadOnlyFolderIsOneMessage) {
+TEST_F(ShellTest, AReadOnlyFolderIsOneMessageAndExitAsksFirst) {
     const rig::ReadOnlyFolder readOnly(m_folder.path());
     m_program.startUp();
     m_desktop.close(waitForMessages(1).first());
     waitForMessages(0);
-    EXPECT_EQ(m_program.exitByMenu(), 0);
+    m_program.chooseFromMenu("x");
+    m_desktop.waitForFocus(waitForMessages(1).first());
+    m_desktop.press("alt+y");
+    EXPECT_EQ(m_program.waitForExit(), 0);
 }
 
 TEST_F(ShellTest, WithoutItsMenusTheProgramSaysSoAndCanStillBeClosed) {

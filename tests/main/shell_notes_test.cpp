@@ -59,6 +59,23 @@ TEST_F(ShellNotesTest, NotesThatCannotBeSavedAreGivenUpOnlyIfTheUserSaysSo) {
     EXPECT_EQ(storedNotes(), QList{milk});
 }
 
+TEST_F(ShellNotesTest, SettingsThatCannotBeSavedAreGivenUpOnlyIfTheUserSaysSo) {
+    const QSignalSpy exits(&*m_shell, &Shell::exited);
+    NoteWindow* window = notes().first();
+    // Room for the notes, and none for the settings' journal.
+    const rig::FullDisk full(2000);
+    for (const char* answer : {"No", "Yes"}) {
+        ASSERT_EQ(notes(), QList{window});
+        EXPECT_TRUE(exits.isEmpty());
+        press(window, "Ctrl+Q");
+        const QString message = rig::answerMessage(answer);
+        EXPECT_TRUE(message.startsWith("Unable to save " + tkraall::dataPath("tkraall.ini"))) << message;
+        EXPECT_TRUE(message.endsWith("will be lost. Exit anyway?")) << message;
+    }
+    EXPECT_TRUE(rig::waitUntil([&] { return exits.size() == 1; }));
+    EXPECT_THAT(rig::messages(), testing::IsEmpty());
+}
+
 TEST_F(ShellNotesTest, LoggingOutSavesAndGoesOn) {
     QTest::keyClicks(&notes().first()->editor(), "1");
     m_shell->saveState();
