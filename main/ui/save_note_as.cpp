@@ -35,6 +35,10 @@ void write(NoteWindow* window, const QString& path, bool isAppended) {
 }
 
 void writeAsTheUserWants(NoteWindow* window, const QString& path) {
+    if (!isOrdinaryFileOrNew(path)) {
+        tkraall::report(window, Status::cannotWrite(path, notRegularFile));
+        return;
+    }
     if (!QFile::exists(path)) {
         write(window, path, false);
         return;

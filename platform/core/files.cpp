@@ -6,6 +6,9 @@
 #include <QSaveFile>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,10 +48,21 @@ Status writeAndFlush(QFileDevice& file, const QString& path, QByteArrayView cont
 
 } // namespace
 
+bool isOrdinaryFileOrNew(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return errno == ENOENT;
+    struct statfs system {};
+    if (::statfs(name.constData(), &system) != 0)
+        return false;
+    const auto type = static_cast<decltype(PROC_SUPER_MAGIC)>(system.f_type);
+    return S_ISREG(status.st_mode) && type != PROC_SUPER_MAGIC && type != SYSFS_MAGIC;
+}
+
 Status readFile(const QString& path, QByteArray& contents) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return Status::cannotRead(path, "It is not a regular file");
+    if (!isOrdinaryFileOrNew(path))
+        return Status::cannotRead(path, notRegularFile);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Status::cannotRead(path, file.errorString());
@@ -60,6 +74,8 @@ Status readFile(const QString& path, QByteArray& contents) {
 
 Status replaceFile(const QString& path, QByteArrayView contents, FileAccess access,
                    const std::function<Status()>& beforeSwitch) {
+    if (!isOrdinaryFileOrNew(path))
+        return Status::cannotWrite(path, notRegularFile);
     QSaveFile file(path);
     // Unbuffered, since a flush that is cut short does not say why either.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -76,6 +92,8 @@ Status replaceFile(const QString& path, QByteArrayView contents, FileAccess acce
 }
 
 Status appendToFile(const QString& path, QByteArrayView contents, FileAccess access) {
+    if (!isOrdinaryFileOrNew(path))
+        return Status::cannotWrite(path, notRegularFile);
     const bool isNew = !QFile::exists(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))

@@ -13,6 +13,12 @@ enum class FileAccess {
     Usual,     ///< files for other programs: as they were, or as the umask has it
 };
 
+/// Whether a path names a regular file of a file system on a disk, or nothing yet. A device, a pipe, a folder
+/// or one of the kernel's files under /proc and /sys can keep a reader waiting for good, or do harm when it
+/// is written, so the functions below refuse them, with this reason.
+bool isOrdinaryFileOrNew(const QString& path);
+inline constexpr auto notRegularFile = "It is not a regular file";
+
 /// Reads a whole regular file. A missing file is a failure; ask QFile::exists() first where it is not.
 Status readFile(const QString& path, QByteArray& contents);
 

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QTextBrowser>
 
+#include <sys/stat.h>
+
 namespace tkramain {
 namespace {
 
@@ -78,6 +80,19 @@ TEST_F(NoteDialogsTest, SaveAsCreatesAppendsOrReplaces) {
     QString szFileAs;
     GuiProfileReadStrings(tkraall::settings().section("Rivlet"), "szFileAs", szFileAs);
     EXPECT_EQ(szFileAs, m_folder.path("empty.txt"));
+}
+
+TEST_F(NoteDialogsTest, SaveAsRefusesWhatIsNoRegularFile) {
+    NoteWindow* window = open({eggs}).first();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_folder.path("pipe")).constData(), 0600), 0);
+    for (const QString& path : {m_folder.path("pipe"), QString("/dev/null"), QString("/proc/self/comm")}) {
+        press(window, "Ctrl+S");
+        auto* field = rig::child<QLineEdit>(rig::waitForWindow("Save Note As..."), "fileNameEdit");
+        field->setText(path);
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(rig::answerMessage(), "Unable to save " + path + ".\n\nIt is not a regular file.");
+        EXPECT_THAT(rig::messages(), testing::IsEmpty());
+    }
 }
 
 TEST_F(NoteDialogsTest, SaveAsThatFailsKeepsTheFileAndTheNoteAndWorksOnceItCan) {

@@ -1,7 +1,10 @@
 #include "platform/core/files.h"
 #include "tests/rig/folders.h"
 
+#include <QDir>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,6 +30,27 @@ TEST(Files, AFailedWriteLeavesTheOldFileWholeAndNothingElseBehind) {
     }
     EXPECT_EQ(folder.read("data"), "old");
     EXPECT_THAT(folder.names(), ElementsAre("data"));
+}
+
+TEST(Files, WhatIsNoRegularFileIsNeitherReadNorWritten) {
+    const rig::TempFolder folder;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.path("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
+    folder.write("file", "text");
+    const std::pair<QString, bool> cases[] = {
+        {folder.path("file"), true},          {folder.path("new"), true}, {folder.path("pipe"), false},
+        {folder.path("folder"), false},       {"/dev/null", false},       {"/proc/self/comm", false},
+        {"/sys/kernel/uevent_seqnum", false},
+    };
+    for (const auto& [path, isOrdinary] : cases) {
+        EXPECT_EQ(isOrdinaryFileOrNew(path), isOrdinary) << path;
+        if (isOrdinary)
+            continue;
+        QByteArray contents;
+        for (const Status& status : {readFile(path, contents), replaceFile(path, "x", FileAccess::Usual),
+                                     appendToFile(path, "x", FileAccess::Usual)})
+            EXPECT_EQ(status.reason(), notRegularFile) << path;
+    }
 }
 
 TEST(Files, DataFilesAreTheOwnersAlone) {

@@ -1,17 +1,22 @@
 #include "platform/ui/controls.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/led_face.h"
 #include "platform/ui/list_spin_box.h"
 #include "platform/ui/style_chooser.h"
+#include "tests/rig/folders.h"
 #include "tests/rig/wait.h"
 #include "tests/rig/widgets.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 
 namespace {
 
@@ -26,6 +31,24 @@ TEST(Fonts, StoredNamesGiveReadableFonts) {
     };
     for (const auto& [stored, expected] : cases)
         EXPECT_EQ(nameOfFont(fontFromName(stored)), expected);
+}
+
+TEST(FileDialog, TellsTheKindOfAFileWithoutOpeningIt) {
+    const rig::TempFolder folder;
+    // A name that says nothing, so that only the contents could tell.
+    folder.write("plain", "%PDF-1.4\n");
+    GuiFileDialog(nullptr, FileUse::SaveAs, "Save As", folder.path("*.TXT"), [](const QString&) {});
+    auto* dialog = qobject_cast<QFileDialog*>(rig::waitForWindow("Save As"));
+
+    const int opened = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(opened, QFile::encodeName(folder.path()).constData(), IN_OPEN), 0);
+    const QFileInfo plain(folder.path("plain"));
+    EXPECT_FALSE(dialog->iconProvider()->icon(plain).isNull());
+    EXPECT_FALSE(dialog->iconProvider()->type(plain).isEmpty());
+    std::array<char, 4096> events{};
+    EXPECT_LT(::read(opened, events.data(), events.size()), 0) << "the file was opened";
+    ::close(opened);
+    delete dialog;
 }
 
 TEST(StyleChooser, TheContextMenuChangesFontAndColours) {
