@@ -4,8 +4,10 @@
 #include <QHash>
 
 #include <cups/cups.h>
+#include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 inline namespace platform {
@@ -22,7 +24,8 @@ using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 /// The attributes of one printer in a response.
 using Attributes = QHash<QString, ipp_attribute_t*>;
 
-/// A connection to the server that no request can hang on.
+/// A connection to the server that no request can hang on: each gives up when the server is silent for too
+/// long, and at once when `stop` is raised, since that shuts the socket under it.
 class Connection {
 public:
     Connection(std::stop_token stop, std::chrono::seconds patience)
@@ -50,6 +53,12 @@ private:
     std::stop_token m_stop;
     QDeadlineTimer m_deadline;
     std::unique_ptr<http_t, decltype(&httpClose)> m_http;
+    /// Gone before the connection, and it waits for a call that is under way on another thread. Only the
+    /// socket is shut, since the encryption's state belongs to the thread that is waiting.
+    std::stop_callback<std::function<void()>> m_onStop{m_stop, [this] {
+                                                           if (m_http)
+                                                               ::shutdown(httpGetFd(m_http.get()), SHUT_RDWR);
+                                                       }};
 };
 
 QString textOf(ipp_attribute_t* attribute) {
@@ -157,25 +166,39 @@ Response askForPrinters(http_t* http) {
     return {cupsDoRequest(http, request, "/"), &ippDelete};
 }
 
-/// The user's own choice if they have made one, else the server's.
+/// The user's own choice if they have made one, else the server's. cupsGetNamedDest() would go on to look on
+/// a connection of its own, which nothing can stop, when this one fails.
 QString defaultQueueName(http_t* http) {
-    cups_dest_t* destination = cupsGetNamedDest(http, nullptr, nullptr);
-    QString name = destination ? destination->name : "";
-    cupsFreeDests(destination ? 1 : 0, destination);
-    return name;
+    return QString::fromUtf8(cupsGetDefault2(http));
 }
 
+/// cupsCreateJob() would look the queue up on a connection of its own, which nothing can stop, so the request
+/// is made here, on the job's connection.
 int createJob(http_t* http, const PrintQueue& queue, const JobTicket& ticket) {
+    const QByteArray resource = "/printers/" + queue.name.toUtf8();
+    std::array<char, HTTP_MAX_URI> uri{};
+    httpAssembleURI(HTTP_URI_CODING_ALL, uri.data(), uri.size(), "ipp", nullptr, "localhost", ippPort(),
+                    resource.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.data());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                 qUtf8Printable(ticket.comment));
+
     // Landscape is not among the options: the pages have that shape, and CUPS turns them to fit the sheet.
     cups_option_t* options = nullptr;
     int count = cupsAddIntegerOption(CUPS_COPIES, ticket.copies, 0, &options);
     count = cupsAddOption(CUPS_MEDIA, qUtf8Printable(queue.properties.paper.name), count, &options);
     if (!queue.properties.sides.isEmpty())
         count = cupsAddOption(CUPS_SIDES, qUtf8Printable(queue.properties.sides), count, &options);
-    const int job =
-        cupsCreateJob(http, qUtf8Printable(queue.name), qUtf8Printable(ticket.comment), count, options);
+    cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
     cupsFreeOptions(count, options);
-    return job;
+
+    const Response response(cupsDoRequest(http, request, resource.constData()), &ippDelete);
+    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING)
+        return 0;
+    return ippGetInteger(ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER), 0);
 }
 
 } // namespace
@@ -228,6 +251,10 @@ std::optional<QString> submitPdf(const PrintQueue& queue, const JobTicket& ticke
         return std::nullopt;
 
     const QString reason = cupsLastErrorString();
+    // A stopped job is left to the server, which may not answer, since whoever stopped it is not to wait. It
+    // prints nothing, unless its document had reached the server whole.
+    if (stop.stop_requested())
+        return reason;
     if (const Connection fresh({}, 2s); fresh.http())
         cupsCancelJob2(fresh.http(), name.constData(), job, 0);
     return reason;

@@ -61,6 +61,11 @@ void PrintDialog::addButton(QPushButton* button) {
 }
 
 void PrintDialog::Print_OpenPrinter(WithoutPrinter withoutPrinter) {
+    // A server that does not answer can take many seconds to give up, and the user is to see why nothing
+    // happens. Print and Select printer wait for the answer.
+    m_isLooking = true;
+    m_printer->setText("Looking for printers...");
+    openDialog(this);
     m_lister.start([this, withoutPrinter](std::stop_token stop) {
         m_lister.post([this, withoutPrinter, queues = listPrintQueues(std::move(stop))] {
             takePrinters(queues, withoutPrinter);
@@ -69,20 +74,30 @@ void PrintDialog::Print_OpenPrinter(WithoutPrinter withoutPrinter) {
 }
 
 void PrintDialog::takePrinters(QList<PrintQueue> queues, WithoutPrinter withoutPrinter) {
+    m_isLooking = false;
     m_choice = PrinterChoice(std::move(queues));
     m_choice.select(m_choice.titles().indexOf(m_preferredPrinter));
     showPrinter();
-    if (m_choice.hasPrinter()) {
-        openDialog(this);
-        return;
+    if (!m_choice.hasPrinter()) {
+        showMessage(parentWidget(), printError("Error initializing printer."));
+        if (withoutPrinter == WithoutPrinter::GiveUp) {
+            reject();
+            return;
+        }
     }
-    showMessage(parentWidget(), printError("Error initializing printer."),
-                [dialog = QPointer(this), withoutPrinter](Answer) {
-                    if (dialog && withoutPrinter == WithoutPrinter::ShowAnyway)
-                        openDialog(dialog);
-                    else if (dialog)
-                        dialog->deleteLater();
-                });
+    m_print->setEnabled(true);
+    m_setup->setEnabled(true);
+    if (const std::function<void()> wanted = std::exchange(m_wanted, {}))
+        wanted();
+}
+
+bool PrintDialog::waitsForPrinters(std::function<void()> wanted) {
+    if (!m_isLooking)
+        return false;
+    m_wanted = std::move(wanted);
+    m_print->setEnabled(false);
+    m_setup->setEnabled(false);
+    return true;
 }
 
 void PrintDialog::showPrinter() {
@@ -95,6 +110,8 @@ QString PrintDialog::Print_GetSelectedPrinter() const {
 }
 
 void PrintDialog::Print_SetPrinter() {
+    if (waitsForPrinters([this] { Print_SetPrinter(); }))
+        return;
     if (!m_setupDialog) {
         m_setupDialog = new PrintSetupDialog(this, m_choice);
         connect(m_setupDialog, &PrintSetupDialog::selectionApplied, this, &PrintDialog::showPrinter);
@@ -106,6 +123,8 @@ void PrintDialog::Print_SetPrinter() {
 }
 
 void PrintDialog::print() {
+    if (waitsForPrinters([this] { print(); }))
+        return;
     if (m_setupDialog)
         m_setupDialog->hide();
     m_print->setEnabled(false);

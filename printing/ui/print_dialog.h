@@ -41,7 +41,7 @@ public:
     /// Goes to the right of Cancel.
     void addButton(QPushButton* button);
 
-    /// Asks for the printers in the background, and then opens the dialog.
+    /// Opens the dialog, and asks for the printers in the background; Print and Select printer wait for them.
     void Print_OpenPrinter(WithoutPrinter withoutPrinter = WithoutPrinter::ShowAnyway);
     /// Before Print_OpenPrinter(): prefers the first printer that is listed under this text.
     void Print_SelectPrinter(const QString& title) { m_preferredPrinter = title; }
@@ -60,6 +60,8 @@ signals:
 private:
     void takePrinters(QList<PrintQueue> queues, WithoutPrinter withoutPrinter);
     void showPrinter();
+    /// While the printers are being looked for, keeps what the user asked for until they are known.
+    bool waitsForPrinters(std::function<void()> wanted);
     void print();
     void spool(PrintJob& job, const Drawing& drawing);
     void showPage(int page);
@@ -73,6 +75,8 @@ private:
     PrinterChoice m_choice;
     /// Why the job failed, once it has.
     QString m_failure;
+    bool m_isLooking = false;
+    std::function<void()> m_wanted;
 
     QVBoxLayout* m_layout;
     QHBoxLayout* m_buttons;

@@ -4,6 +4,8 @@
 #include "tkraprnt.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 
@@ -24,9 +26,11 @@ protected:
         return m_dialog;
     }
 
+    /// Waits until the printers are known.
     void open(PrintDialog::Drawing drawing, PageUnits units = PU_ARBITRARY) {
         make(std::move(drawing), units)->Print_OpenPrinter();
-        rig::waitForWindow("Print Test");
+        const auto* printer = rig::child<QLabel>(rig::waitForWindow("Print Test"), "printer");
+        rig::waitOrThrow([printer] { return printer->text() != "Looking for printers..."; }, "the printers");
     }
 
     void printToTheEnd() {
@@ -164,7 +168,8 @@ TEST_F(PrintDialogTest, ARememberedPrinterIsPreferredIfItIsStillThere) {
         make(hello)->Print_SelectPrinter(remembered);
         m_dialog->Print_OpenPrinter();
         rig::waitForWindow("Print Test");
-        EXPECT_EQ(m_dialog->Print_GetSelectedPrinter(), chosen);
+        EXPECT_TRUE(
+            rig::waitUntil([this, chosen] { return m_dialog->Print_GetSelectedPrinter() == chosen; }));
         rig::click(m_dialog, "cancel");
     }
 }
@@ -202,6 +207,49 @@ TEST_F(PrintDialogTest, WithoutCupsTheUserIsTold) {
     make(hello)->Print_OpenPrinter(PrintDialog::WithoutPrinter::GiveUp);
     EXPECT_EQ(rig::answerMessage(), "Error initializing printer.");
     EXPECT_TRUE(rig::waitUntil([this] { return !m_dialog; }));
+}
+
+TEST_F(PrintDialogTest, AStalledServerHoldsNobodyUp) {
+    using namespace std::chrono_literals;
+    const rig::PrintServer server;
+    // While the printers are looked for the dialog says so, and Print waits for them.
+    server.setStalled(true);
+    make(hello)->Print_OpenPrinter();
+    ASSERT_TRUE(rig::waitUntil([] { return rig::findWindow("Print Test"); }, 5s));
+    const QWidget* dialog = rig::waitForWindow("Print Test");
+    EXPECT_EQ(rig::child<QLabel>(dialog, "printer")->text(), "Looking for printers...");
+    rig::click(m_dialog, "print");
+    EXPECT_FALSE(rig::child(dialog, "print")->isEnabled());
+    server.setStalled(false);
+    EXPECT_EQ(server.waitForJob().words.value(0).text, "Hello");
+    ASSERT_TRUE(rig::waitUntil([this] { return !m_dialog; }));
+
+    // Cancel, and the end of the owner, stop a job at once.
+    for (const bool isCancelled : {true, false}) {
+        open(hello);
+        server.setStalled(true);
+        rig::click(m_dialog, "print");
+        QElapsedTimer stopping;
+        stopping.start();
+        isCancelled ? rig::click(m_dialog, "cancel") : m_owner.reset();
+        EXPECT_TRUE(rig::waitUntil([this] { return !m_dialog; }, 10s));
+        EXPECT_LT(stopping.elapsed(), 10'000);
+        server.setStalled(false);
+    }
+    EXPECT_THAT(rig::messages(), testing::IsEmpty());
+}
+
+TEST(Spooler, AJobThatIsStoppedWaitsForNoStalledServer) {
+    const rig::PrintServer server;
+    const QList<PrintQueue> queues = listPrintQueues({});
+    ASSERT_EQ(queues.size(), 1);
+    server.setStalled(true);
+    std::stop_source stop;
+    stop.request_stop();
+    QElapsedTimer stopping;
+    stopping.start();
+    EXPECT_TRUE(submitPdf(queues.first(), {"Test job", "PM Tackoras"}, "%PDF-1.4\n", stop.get_token()));
+    EXPECT_LT(stopping.elapsed(), 5'000);
 }
 
 TEST_F(PrintDialogTest, AServerThatNeverAnswersHoldsNobodyUp) {

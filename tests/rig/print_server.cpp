@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QXmlStreamReader>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace rig {
@@ -102,7 +103,12 @@ PrintServer::PrintServer() : m_previousAddress(qgetenv("CUPS_SERVER")) {
 }
 
 PrintServer::~PrintServer() {
+    setStalled(false);
     qputenv("CUPS_SERVER", m_previousAddress);
+}
+
+void PrintServer::setStalled(bool isStalled) const {
+    m_server.sendSignal(isStalled ? SIGSTOP : SIGCONT);
 }
 
 void PrintServer::addQueue(const QString& name, const QString& comment) {

@@ -46,6 +46,9 @@ public:
     /// Runs a CUPS command, such as lpstat or cupsreject, and returns what it printed.
     QString run(const QString& command, const QStringList& arguments) const;
 
+    /// Stops the server where it stands, as a hung one would be, or lets it go on.
+    void setStalled(bool isStalled) const;
+
     int jobCount() const;
     /// Waits for the job with that number, counted from 1.
     PrintedJob waitForJob(int number = 1) const;
