@@ -1,7 +1,5 @@
 #include "calculator/core/engine.h"
 
-#include <QHash>
-
 namespace tkracalc {
 namespace {
 
@@ -29,10 +27,6 @@ std::optional<Scaled> calculatePercent(const Scaled& left, Sign sign, const Scal
     return sign == Sign::Minus ? left - left * fraction : left + left * fraction;
 }
 
-bool isDigit(const QString& key) {
-    return key.size() == 1 && key[0] >= u'0' && key[0] <= u'9';
-}
-
 } // namespace
 
 Engine::Engine(AmountFormat format, Scaled accumulator, Scaled memory)
@@ -40,23 +34,68 @@ Engine::Engine(AmountFormat format, Scaled accumulator, Scaled memory)
       m_display(m_format.displayForm(m_accumulator)), m_memory(std::move(memory)),
       m_memoryKey(m_memory.isZero() ? MemoryKey::Nothing : MemoryKey::Recall) {}
 
-KeyOutcome Engine::Process_Key(const QString& key) {
-    static const QHash<QString, Sign> operators = {
-        {"+", Sign::Plus}, {"-", Sign::Minus}, {"*", Sign::Times}, {"/", Sign::Divide}};
-
+KeyOutcome Engine::Process_Key(Key key) {
     KeyOutcome outcome;
-    if (operators.contains(key))
-        pressOperator(operators.value(key), outcome);
-    else if (key == "%")
+    switch (key) {
+    case Key::Zero:
+    case Key::One:
+    case Key::Two:
+    case Key::Three:
+    case Key::Four:
+    case Key::Five:
+    case Key::Six:
+    case Key::Seven:
+    case Key::Eight:
+    case Key::Nine:
+        typeDigits(QString::number(static_cast<int>(key)));
+        break;
+    case Key::Decimal:
+        if (isFinancial())
+            typeDigits("00");
+        else
+            typeSeparator();
+        break;
+    case Key::Plus:
+        pressOperator(Sign::Plus, outcome);
+        break;
+    case Key::Minus:
+        pressOperator(Sign::Minus, outcome);
+        break;
+    case Key::Times:
+        pressOperator(Sign::Times, outcome);
+        break;
+    case Key::Divide:
+        pressOperator(Sign::Divide, outcome);
+        break;
+    case Key::Percent:
         finishWith(Sign::Percent, outcome);
-    else if (key == "=")
+        break;
+    case Key::Equals:
         finishWith(Sign::Equals, outcome);
-    else if (isDigit(key) || (key == decimalKey() && isFinancial()))
-        typeDigits(key);
-    else if (key == decimalKey())
-        typeSeparator();
-    else
+        break;
+    // A recall is cleared by the next memory key even after these, unless they reset the calculation.
+    case Key::Backspace:
+        backspace();
         return outcome;
+    case Key::Clear:
+        ClearCalc();
+        return outcome;
+    case Key::Memory:
+        pressMemoryKey();
+        return outcome;
+    case Key::MemoryPlus:
+        addToMemory();
+        return outcome;
+    case Key::MemoryMinus:
+        subtractFromMemory();
+        return outcome;
+    case Key::FinancialMode:
+        setFinancial(!isFinancial());
+        return outcome;
+    case Key::Off:
+    case Key::ShowTape:
+        return outcome;
+    }
 
     if (m_memoryKey == MemoryKey::Clear)
         m_memoryKey = MemoryKey::Recall;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calculator/core/amount_format.h"
+#include "calculator/core/key.h"
 #include "calculator/core/tape_lines.h"
 
 #include <QList>
@@ -24,17 +25,8 @@ public:
     /// The display starts out with the accumulator.
     explicit Engine(AmountFormat format = {}, Scaled accumulator = {}, Scaled memory = {});
 
-    /// A digit, "+", "-", "*", "/", "%", "=" or decimalKey(). Any other text does nothing.
-    KeyOutcome Process_Key(const QString& key);
-    /// Empties the display and keeps the pending operation; if it is empty already, it resets all.
-    void ClearCalc();
-    void backspace();
-    /// Abandons the calculation, but keeps the memory.
-    void setFinancial(bool isFinancial);
-
-    void pressMemoryKey();
-    void addToMemory();
-    void subtractFromMemory();
+    /// Off and Show tape are left to the window, and do nothing here.
+    KeyOutcome Process_Key(Key key);
 
     /// Empty for zero in decimal mode.
     const QString& display() const { return m_display; }
@@ -43,7 +35,7 @@ public:
     /// Whether an operand has been typed or recalled, so that an operator completes the pending operation.
     bool isEntering() const { return m_isTyping || m_isRecalled; }
     bool isFinancial() const { return m_format.isFinancial; }
-    /// The separator, or "00" in financial mode.
+    /// The decimal key's caption: the separator, or "00" in financial mode.
     QString decimalKey() const { return isFinancial() ? "00" : m_format.separator; }
     MemoryKey memoryKey() const { return m_memoryKey; }
     /// What a new engine starts from: the amount on the display once a calculation is done, so that a result
@@ -53,6 +45,15 @@ public:
 
 private:
     void Reset_All();
+    /// Empties the display and keeps the pending operation; if it is empty already, it resets all.
+    void ClearCalc();
+    void backspace();
+    /// Abandons the calculation, but keeps the memory.
+    void setFinancial(bool isFinancial);
+    void pressMemoryKey();
+    void addToMemory();
+    void subtractFromMemory();
+
     void typeDigits(const QString& digits);
     void typeSeparator();
     void pressOperator(Sign sign, KeyOutcome& outcome);

@@ -19,14 +19,6 @@ namespace {
 constexpr std::chrono::seconds pauseBeforeSaving{2};
 constexpr QRgb caseColour = 0xCDCDCD;
 
-/// What the engine calls a digit or an operator.
-QString engineText(Key key) {
-    static const std::map<Key, QString> operators = {{Key::Plus, "+"},    {Key::Minus, "-"},
-                                                     {Key::Times, "*"},   {Key::Divide, "/"},
-                                                     {Key::Percent, "%"}, {Key::Equals, "="}};
-    return key <= Key::Nine ? QString::number(static_cast<int>(key)) : operators.at(key);
-}
-
 /// A menu bar of its own, since only a corner widget is set apart at the right in every style.
 QMenuBar* makeHelpItem(QMenuBar* bar) {
     auto* corner = new QMenuBar(bar);
@@ -157,43 +149,17 @@ SavedState CalculatorWindow::state() const {
 }
 
 void CalculatorWindow::press(Key key) {
-    switch (key) {
-    case Key::Off:
+    if (key == Key::Off)
         emit closeRequested();
-        break;
-    case Key::Clear:
-        m_engine.ClearCalc();
-        break;
-    case Key::Backspace:
-        m_engine.backspace();
-        break;
-    case Key::Memory:
-        m_engine.pressMemoryKey();
-        break;
-    case Key::MemoryPlus:
-        m_engine.addToMemory();
-        break;
-    case Key::MemoryMinus:
-        m_engine.subtractFromMemory();
-        break;
-    case Key::FinancialMode:
-        m_engine.setFinancial(!m_engine.isFinancial());
-        break;
-    case Key::ShowTape:
+    else if (key == Key::ShowTape)
         foldTape(!m_isTapeOut);
-        break;
-    case Key::Decimal:
-        processKey(m_engine.decimalKey());
-        break;
-    default:
-        processKey(engineText(key));
-    }
+    else
+        takeOutcome(m_engine.Process_Key(key));
     showState();
     saveSoon();
 }
 
-void CalculatorWindow::processKey(const QString& key) {
-    const KeyOutcome outcome = m_engine.Process_Key(key);
+void CalculatorWindow::takeOutcome(const KeyOutcome& outcome) {
     for (const TapeEntry& entry : outcome.tape) {
         if (m_isTapeOut)
             m_tape->Tape_Insert(entry);

@@ -40,7 +40,8 @@ private:
     QWidget* makeCase();
 
     void press(Key key);
-    void processKey(const QString& key);
+    /// Writes the tape lines and tells of a division by zero.
+    void takeOutcome(const KeyOutcome& outcome);
     void showState();
     void foldTape(bool isOut);
     /// On a screen too narrow for both, the tape gets what the keypad leaves of it.

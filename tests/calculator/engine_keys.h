@@ -2,26 +2,24 @@
 
 #include "calculator/core/engine.h"
 
-#include <functional>
 #include <map>
 
 namespace tkracalc {
 
-/// Beside the keys' own signs: "." is the decimal key, "<" Backspace, "E" Escape, "F" the mode,
-/// "M" the memory key, "P" M+ and "N" M-.
-inline KeyOutcome press(Engine& engine, QChar key) {
-    const std::map<QChar, std::function<void()>> others = {
-        {'<', [&] { engine.backspace(); }},
-        {'E', [&] { engine.ClearCalc(); }},
-        {'F', [&] { engine.setFinancial(!engine.isFinancial()); }},
-        {'M', [&] { engine.pressMemoryKey(); }},
-        {'P', [&] { engine.addToMemory(); }},
-        {'N', [&] { engine.subtractFromMemory(); }},
+/// The key that a character stands for in a test: the digits and the operators' own signs, "." the decimal
+/// key, "<" Backspace, "E" Escape, "F" the mode, "M" the memory key, "P" M+ and "N" M-.
+inline Key keyOf(QChar character) {
+    static const std::map<QChar, Key> others = {
+        {'+', Key::Plus},        {'-', Key::Minus},         {'*', Key::Times},   {'/', Key::Divide},
+        {'%', Key::Percent},     {'=', Key::Equals},        {'.', Key::Decimal}, {'<', Key::Backspace},
+        {'E', Key::Clear},       {'F', Key::FinancialMode}, {'M', Key::Memory},  {'P', Key::MemoryPlus},
+        {'N', Key::MemoryMinus},
     };
-    if (!others.contains(key))
-        return engine.Process_Key(key == '.' ? engine.decimalKey() : key);
-    others.at(key)();
-    return {};
+    return character.isDigit() ? static_cast<Key>(character.digitValue()) : others.at(character);
+}
+
+inline KeyOutcome press(Engine& engine, QChar key) {
+    return engine.Process_Key(keyOf(key));
 }
 
 } // namespace tkracalc

@@ -1,4 +1,4 @@
-#include "tests/calculator/engine_keys.h"
+#include "calculator/core/engine.h"
 #include "tests/fuzz/fuzzer.h"
 
 #include <QRegularExpression>
@@ -6,11 +6,10 @@
 using namespace tkracalc;
 
 void tryInput(QByteArrayView input) {
-    static const QString keys = "0123456789+-*/%=.<EFMPN";
     static const QRegularExpression amount(R"(^-?\d*[.,]?\d*$)");
     Engine engine({input.size() % 2 == 0 ? "." : ","});
     for (const uchar byte : input) {
-        for (const TapeEntry& entry : press(engine, keys[byte % keys.size()]).tape) {
+        for (const TapeEntry& entry : engine.Process_Key(static_cast<Key>(byte % keyCount)).tape) {
             const std::optional<CalculationLine> line = CalculationLine::parse(entry.line.text());
             require(line && line->amount == entry.line.amount, "the tape holds amounts");
         }
