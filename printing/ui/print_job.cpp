@@ -91,10 +91,6 @@ int PrintJob::Print_PrintAt(QPoint& point, const QString& text, Alignment alignm
     return draw(m_flow.lineAt(point, m_metrics), text);
 }
 
-int PrintJob::Print_PrintNull() {
-    return m_flow.nextLine(m_metrics).reportedPage;
-}
-
 int PrintJob::Print_PrintAtNull(QPoint& point) {
     return m_flow.lineAt(point, m_metrics).reportedPage;
 }

@@ -51,8 +51,7 @@ public:
     int Print_Print(const QString& text);
     /// One line at `point`, which then moves down a line; see PageFlow::lineAt().
     int Print_PrintAt(QPoint& point, const QString& text, Alignment alignment = Alignment::Left);
-    /// These move on like the two above, and draw nothing.
-    int Print_PrintNull();
+    /// Moves on like Print_PrintAt(), and draws nothing.
     int Print_PrintAtNull(QPoint& point);
 
     /// A whole text with Print_Print(), by printableLines(), wrapping what is wider than the page.
