@@ -5,17 +5,18 @@
 #include <QPainter>
 #include <QTextBrowser>
 
-#include <numeric>
-
 namespace tkraall {
 namespace {
 
 using ResourcesTest = rig::ServicesTest;
 
-QList<int> range(int first, int last) {
-    QList<int> numbers(last - first + 1);
-    std::iota(numbers.begin(), numbers.end(), first);
-    return numbers;
+/// From the first to the last, both included.
+template <typename Id>
+QList<Id> range(Id first, Id last) {
+    QList<Id> ids;
+    for (int id = first; id <= last; ++id)
+        ids.append(static_cast<Id>(id));
+    return ids;
 }
 
 void expectDistinctMnemonics(const QMenu& menu) {
@@ -32,14 +33,24 @@ void expectDistinctMnemonics(const QMenu& menu) {
 }
 
 TEST_F(ResourcesTest, EachMenuHoldsItsCommandsUnderDistinctMnemonics) {
-    const std::pair<MenuId, QList<int>> menus[] = {
-        {MENU_MAIN, range(2004, 2010) + range(2025, 2028) + QList{2000, 2001, 2015, 2019, 2030, 2031}},
-        {MENU_NOTE, range(2000, 2004) + range(2017, 2019) + QList{2006, 2009, 2010, 2012, 2021, 2023, 2029}},
-        {MENU_CLOCK, {2002, 2004, 2009}},
-        {MENU_CALENDAR, range(2035, 2047) + QList{2032}},
-        {MENU_ADDRESS_BOOK, range(2060, 2067) + range(2069, 2082) + range(2084, 2087) + QList{2089, 2090}},
-        {MENU_SCHEDULED_ITEMS, range(2047, 2050) + QList{2053}},
-        {MENU_TIME_USAGE, {2047, 2051, 2052}},
+    const std::pair<MenuId, QList<Command>> menus[] = {
+        {MENU_MAIN,
+         {CMD_NEW_NOTE, CMD_SHOW_ALL_NOTES, CMD_EXIT, CMD_NOTES_SUBMENU, CMD_HIDE_ALL_NOTES, CMD_EVENT_LOG,
+          CMD_PRODUCT_INFORMATION, CMD_HELP, CMD_CASCADE_NOTES, CMD_SETTINGS, CMD_SHOW_NOTE, CMD_MOVE_ICON,
+          CMD_CLOCK, CMD_SCHEDULER, CMD_CALCULATOR, CMD_ADDRESS_BOOK, CMD_STOPWATCH}},
+        {MENU_NOTE,
+         {CMD_NEW_NOTE, CMD_SHOW_ALL_NOTES, CMD_MOVE, CMD_HIDE_NOTE, CMD_EXIT, CMD_HIDE_ALL_NOTES, CMD_HELP,
+          CMD_CASCADE_NOTES, CMD_DELETE_NOTE, CMD_SELECT_ALL, CMD_SELECT_NOTHING, CMD_SHOW_NOTE,
+          CMD_PRINT_NOTE, CMD_SAVE_NOTE_AS, CMD_ALARM}},
+        {MENU_CLOCK, {CMD_MOVE, CMD_EXIT, CMD_HELP}},
+        {MENU_CALENDAR, range(CMD_JANUARY, CMD_DECEMBER) + QList{CMD_CREATE_ON_DAY, CMD_CLOSE_SCHEDULER}},
+        {MENU_ADDRESS_BOOK,
+         range(CMD_NEW_ADDRESS, CMD_CLOSE_BOOK) + range(CMD_SORT_LAST_NAME, CMD_SORT_EMAIL) +
+             range(CMD_SORT_WORK_DATE, CMD_SORT_WORK_TOTAL) +
+             QList{CMD_PRINT_PHONE_LOG, CMD_CALL_STATISTICS, CMD_BOOK_HELP, CMD_IMPORT, CMD_EXPORT}},
+        {MENU_SCHEDULED_ITEMS,
+         {CMD_CLOSE_SCHEDULER, CMD_CREATE_ITEM, CMD_DELETE_ITEM, CMD_EDIT_ITEM, CMD_EVENT_LIST}},
+        {MENU_TIME_USAGE, {CMD_CLOSE_SCHEDULER, CMD_ZOOM_IN, CMD_ZOOM_OUT}},
     };
     for (const auto& [id, commands] : menus) {
         const std::unique_ptr<PopupMenu> menu(PopupMenu::load(id, nullptr));
