@@ -70,13 +70,17 @@ void PopupMenu::fill(QMenu* menu, const QJsonArray& entries, const QList<Acceler
 }
 
 QAction* PopupMenu::item(Command command) {
-    QAction* action = m_items.value(command);
-    return action ? action : new QAction(this);
+    if (QAction* action = m_items.value(command))
+        return action;
+    qWarning("The popup menu has no command %d", command);
+    if (!m_absent)
+        m_absent = new QAction(this);
+    return m_absent;
 }
 
 void PopupMenu::showAt(QPoint global, Command underPointer) {
-    QAction* action = item(underPointer);
-    if (!actions().contains(action)) {
+    QAction* action = m_items.value(underPointer);
+    if (!action || !actions().contains(action)) {
         popup(global);
         return;
     }

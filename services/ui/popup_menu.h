@@ -22,7 +22,8 @@ public:
     /// Null, after telling the user, when the menu cannot be loaded.
     static PopupMenu* load(MenuId id, QWidget* owner);
 
-    /// Also in submenus. Asking for an item that the menu lacks gives one that is not shown.
+    /// Also in submenus. A command that the menu lacks gives its one hidden placeholder, so that setting
+    /// the state of an item that a changed resource file no longer has does nothing, and says so in the log.
     QAction* item(Command command);
     QList<Command> commands() const { return m_items.keys(); }
 
@@ -38,6 +39,7 @@ private:
     void fill(QMenu* menu, const QJsonArray& entries, const QList<Accelerator>& keys);
 
     QHash<Command, QAction*> m_items;
+    QAction* m_absent = nullptr;
 };
 
 /// Empty when the table cannot be loaded.
