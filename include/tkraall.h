@@ -10,6 +10,7 @@
 #include "services/core/month_length.h"
 #include "services/core/recurrence_exports.h"
 #include "services/core/versions.h"
+#include "services/ui/message_codes.h"
 #include "services/ui/popup_menu.h"
 
 #include <QIcon>
@@ -35,12 +36,12 @@ TKRA_EXPORT void debug(const QString& text);
 // ---- Telling the user
 
 /// Opens a message box and returns at once; showMessage() says how owners and threads are treated.
-/// `buttons` is "ok", "okc", "e", "ec", "rc", "ari", "yn" or "ync"; `icon` is "i", "q", "w" or "e";
-/// `defaultButton` counts from 1; a null title is "PM Tackoras".
-TKRA_EXPORT void MBox(QWidget* owner, const QString& buttons, const QString& icon, int defaultButton,
+/// `buttons` is "ok", "okc", "e", "ec", "rc", "ari", "yn" or "ync"; `icon` is "i", "q", "w" or "e"; any other
+/// code does not compile. `defaultButton` counts from 1; a null title is "PM Tackoras".
+TKRA_EXPORT void MBox(QWidget* owner, MBoxButtons buttons, MBoxIcon icon, int defaultButton,
                       const QString& title, const QString& text, AnswerHandler answered = {});
 /// The same for a Worker's job, which waits for the answer.
-TKRA_EXPORT Answer MBox(const QString& buttons, const QString& icon, int defaultButton, const QString& title,
+TKRA_EXPORT Answer MBox(MBoxButtons buttons, MBoxIcon icon, int defaultButton, const QString& title,
                         const QString& text);
 
 /// For what the user has just asked for: shows a failure, every time. Returns whether all was well.

@@ -4,35 +4,19 @@
 namespace tkraall {
 namespace {
 
-Message messageFrom(const QString& buttons, const QString& icon, int defaultButton, const QString& title,
+Message messageFrom(MBoxButtons buttons, MBoxIcon icon, int defaultButton, const QString& title,
                     const QString& text) {
-    static const QHash<QString, QList<Answer>> buttonSets = {
-        {"okc", {MBID_OK, MBID_CANCEL}},
-        {"e", {MBID_ENTER}},
-        {"ec", {MBID_ENTER, MBID_CANCEL}},
-        {"rc", {MBID_RETRY, MBID_CANCEL}},
-        {"ari", {MBID_ABORT, MBID_RETRY, MBID_IGNORE}},
-        {"yn", {MBID_YES, MBID_NO}},
-        {"ync", {MBID_YES, MBID_NO, MBID_CANCEL}},
-    };
-    static const QHash<QString, QMessageBox::Icon> icons = {
-        {"i", QMessageBox::Information},
-        {"q", QMessageBox::Question},
-        {"w", QMessageBox::Warning},
-        {"e", QMessageBox::Critical},
-    };
-    return {title.isNull() ? productName : title, text, icons.value(icon.toLower(), QMessageBox::NoIcon),
-            buttonSets.value(buttons.toLower(), {MBID_OK}), defaultButton - 1};
+    return {title.isNull() ? productName : title, text, icon.icon(), buttons.answers(), defaultButton - 1};
 }
 
 } // namespace
 
-void MBox(QWidget* owner, const QString& buttons, const QString& icon, int defaultButton,
-          const QString& title, const QString& text, AnswerHandler answered) {
+void MBox(QWidget* owner, MBoxButtons buttons, MBoxIcon icon, int defaultButton, const QString& title,
+          const QString& text, AnswerHandler answered) {
     showMessage(owner, messageFrom(buttons, icon, defaultButton, title, text), std::move(answered));
 }
 
-Answer MBox(const QString& buttons, const QString& icon, int defaultButton, const QString& title,
+Answer MBox(MBoxButtons buttons, MBoxIcon icon, int defaultButton, const QString& title,
             const QString& text) {
     return showMessageAndWait(messageFrom(buttons, icon, defaultButton, title, text));
 }

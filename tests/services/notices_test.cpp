@@ -14,7 +14,7 @@ using NoticesTest = rig::ServicesTest;
 
 TEST_F(NoticesTest, CodesChooseTheButtonsAndKeysChooseTheAnswer) {
     const struct {
-        const char* buttons;
+        MBoxButtons buttons;
         int defaultButton;
         Qt::Key key;
         Answer expected;
@@ -22,7 +22,7 @@ TEST_F(NoticesTest, CodesChooseTheButtonsAndKeysChooseTheAnswer) {
         {"yn", 0, Qt::Key_Return, MBID_YES},     {"YN", 2, Qt::Key_Return, MBID_NO},
         {"yn", 1, Qt::Key_Escape, MBID_NO},      {"ync", 0, Qt::Key_Escape, MBID_CANCEL},
         {"ari", 3, Qt::Key_Return, MBID_IGNORE}, {"rc", 7, Qt::Key_Return, MBID_RETRY},
-        {"ec", 0, Qt::Key_Return, MBID_ENTER},   {"Yes", 0, Qt::Key_Return, MBID_OK},
+        {"ec", 0, Qt::Key_Return, MBID_ENTER},   {"ok", 0, Qt::Key_Return, MBID_OK},
     };
     for (const auto& [buttons, defaultButton, key, expected] : cases) {
         std::optional<Answer> answer;
@@ -31,7 +31,7 @@ TEST_F(NoticesTest, CodesChooseTheButtonsAndKeysChooseTheAnswer) {
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         QTest::keyClick(box, key);
         ASSERT_TRUE(rig::waitUntil([&] { return answer.has_value(); }));
-        EXPECT_EQ(answer, expected) << buttons;
+        EXPECT_EQ(answer, expected) << testing::PrintToString(buttons.answers());
     }
 }
 
