@@ -60,12 +60,12 @@ bool SqliteConnection::isReadOnly() const {
     return sqlite3_db_readonly(m_database, "main") == 1;
 }
 
-bool SqliteConnection::run(const char* sql, std::initializer_list<QByteArrayView> arguments,
+bool SqliteConnection::run(Sql sql, std::initializer_list<QByteArrayView> arguments,
                            const std::function<void(Row)>& handleRow) {
     if (!isOpen())
         return false;
     sqlite3_stmt*& statement = m_statements[sql];
-    if (!statement && sqlite3_prepare_v2(m_database, sql, -1, &statement, nullptr) != SQLITE_OK)
+    if (!statement && sqlite3_prepare_v2(m_database, sql.text(), -1, &statement, nullptr) != SQLITE_OK)
         return noteFailure();
 
     int index = 0;

@@ -34,8 +34,21 @@ public:
     bool isOpen() const { return m_database != nullptr; }
     bool isReadOnly() const;
 
-    /// Runs one statement. `sql` must be a literal; the arguments are bound as BLOBs.
-    bool run(const char* sql, std::initializer_list<QByteArrayView> arguments = {},
+    /// The text of a statement, and the key under which it stays prepared. Only a literal or another
+    /// constant makes one, so that the key names one text for as long as the program runs.
+    class Sql {
+    public:
+        // NOLINTNEXTLINE(google-explicit-constructor): a statement is written where it is run
+        consteval Sql(const char* text) : m_text(text) {}
+        const char* text() const { return m_text; }
+        friend bool operator<(Sql left, Sql right) { return std::less<>()(left.m_text, right.m_text); }
+
+    private:
+        const char* m_text;
+    };
+
+    /// Runs one statement; the arguments are bound as BLOBs.
+    bool run(Sql sql, std::initializer_list<QByteArrayView> arguments = {},
              const std::function<void(Row)>& handleRow = {});
 
     /// Why the last failure happened, in the system's words where it has some.
@@ -48,7 +61,7 @@ private:
 
     QString m_path;
     sqlite3* m_database = nullptr;
-    std::map<const char*, sqlite3_stmt*> m_statements;
+    std::map<Sql, sqlite3_stmt*> m_statements;
     QString m_failureReason;
     bool m_failedOnContents = false;
 };
