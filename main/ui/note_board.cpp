@@ -12,8 +12,7 @@ constexpr auto pauseBeforeSaving = 2s;
 
 template <typename Settings>
 Settings current(Settings presets = {}) {
-    presets.read(tkraall::settings());
-    return presets;
+    return readSettings(tkraall::settings(), std::move(presets));
 }
 
 QString titleOf(const Note& note) {

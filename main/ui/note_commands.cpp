@@ -146,8 +146,7 @@ void NoteCommands::showList() {
 }
 
 void NoteCommands::deleteNote(NoteWindow* window) {
-    tkraall::StartOptions options;
-    options.read(tkraall::settings());
+    const auto options = readSettings<tkraall::StartOptions>(tkraall::settings());
     if (!options.sConfirm) {
         m_board.remove(window);
         return;

@@ -100,7 +100,7 @@ void Shell::resumeApplets() {
 }
 
 void Shell::readOptions() {
-    m_options.read(tkraall::settings());
+    m_options = readSettings(tkraall::settings(), m_options);
     setStaysOnTop(m_icon, m_options.sFloat);
 }
 

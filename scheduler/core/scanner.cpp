@@ -123,17 +123,14 @@ void Scanner::playOncePerScan(const QString& event) {
 }
 
 void Scanner::ReminderPlaySound(const QString& event) {
-    auto options = tkraall::StartOptions::allOff();
-    options.read(m_services.settings);
-    if (options.sBeep)
+    if (readSettings(m_services.settings, tkraall::StartOptions::allOff()).sBeep)
         m_tunes.play(tkraall::readTune(m_services.settings, event));
 }
 
 void Scanner::writeLogs(const Turn& turn) const {
     if (turn.reminded.isEmpty() && turn.launched.isEmpty())
         return;
-    tkraall::LogSettings settings;
-    settings.read(m_services.settings);
+    const auto settings = readSettings<tkraall::LogSettings>(m_services.settings);
     if (!settings.bLogToFile)
         return;
     // A log is not worth a message box on top of the reminder that it would have recorded.

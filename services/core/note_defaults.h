@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/font_name.h"
-#include "platform/core/profile.h"
+#include "platform/core/profile_keys.h"
 
 #include <QSize>
 
@@ -14,6 +14,8 @@ inline constexpr QSize usualNoteSize{200, 150};
 
 /// What a new note looks like: section PMNotes of tkraall.ini.
 struct NoteDefaults {
+    static constexpr auto sectionName = "PMNotes";
+
     qint32 Foreground = 0;
     qint32 Background = 0;
     /// 0 where no size is stored.
@@ -21,9 +23,15 @@ struct NoteDefaults {
     qint32 cy = 0;
     QString Font = defaultFontName;
 
-    /// An absent key leaves its value as it is.
-    void read(const Profile& settings);
-    void write(ProfileChanges& changes) const;
+    static void forEachKey(auto& self, const auto& key) {
+        key("Foreground", self.Foreground);
+        key("Background", self.Background);
+        key("cx", self.cx);
+        key("cy", self.cy);
+        key("Font", self.Font);
+    }
+    void read(const ProfileSection& section) { readKeys(section, *this); }
+    void write(ProfileChanges& changes) const { writeKeys(changes, *this); }
 };
 
 } // namespace tkraall

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/core/profile.h"
+#include "platform/core/profile_keys.h"
 
 namespace tkraall {
 
 /// Section PMStart of tkraall.ini. The defaults are those of a first start.
 struct StartOptions {
+    static constexpr auto sectionName = "PMStart";
+
     /// Open the applets that were open at the last exit.
     bool sResume = true;
     /// Keep the icon above other windows.
@@ -22,9 +24,17 @@ struct StartOptions {
     /// The presets for a reader to whom an absent key means "off".
     static StartOptions allOff();
 
-    /// An absent key leaves its option as it is.
-    void read(const Profile& settings);
-    void write(ProfileChanges& changes) const;
+    static void forEachKey(auto& self, const auto& key) {
+        key("sFloat", self.sFloat);
+        key("sConfirm", self.sConfirm);
+        key("sHide", self.sHide);
+        key("sBeep", self.sBeep);
+        key("sTitleBar", self.sTitleBar);
+        key("sTaskList", self.sTaskList);
+        key("sResume", self.sResume);
+    }
+    void read(const ProfileSection& section) { readKeys(section, *this); }
+    void write(ProfileChanges& changes) const { writeKeys(changes, *this); }
 };
 
 } // namespace tkraall

@@ -31,8 +31,7 @@ protected:
 };
 
 TEST_F(FirstStartTest, WritesTheDefaults) {
-    auto options = tkraall::StartOptions::allOff();
-    options.read(m_settings);
+    const auto options = readSettings(m_settings, tkraall::StartOptions::allOff());
     EXPECT_TRUE(options.sFloat && options.sConfirm && options.sBeep && options.sResume);
     EXPECT_FALSE(options.sHide || options.sTitleBar || options.sTaskList);
     EXPECT_THAT(tkraall::readEventTypes(m_settings),

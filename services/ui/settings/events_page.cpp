@@ -83,8 +83,7 @@ QWidget* EventsPage::makeIconList() {
 }
 
 QGroupBox* EventsPage::makeLogGroup() {
-    LogSettings stored;
-    stored.read(settings());
+    const auto stored = readSettings<LogSettings>(settings());
     m_log->setChecked(stored.bLogToFile);
     m_kilobytes->setValue(stored.lMaxFileSize / kilobyte);
     m_kilobytes->setAccelerated(true);

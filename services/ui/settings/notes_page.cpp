@@ -49,8 +49,7 @@ void NotesPage::handIn(ChosenSettings& chosen) const {
 }
 
 void NotesPage::showStored() {
-    NoteDefaults stored;
-    stored.read(settings());
+    const auto stored = readSettings<NoteDefaults>(settings());
     TextStyle style{stored.Font, colourFromStored(stored.Foreground), colourFromStored(stored.Background)};
     if (style.text == style.background)
         style = {stored.Font, colourFromStored(noteTextColour), colourFromStored(notePaperColour)};

@@ -82,8 +82,7 @@ Status SettingsNotebook::save() {
     ChosenSettings chosen;
     for (int index = 0; index < m_tabs->count(); ++index)
         static_cast<const SettingsPage*>(m_tabs->widget(index))->handIn(chosen);
-    StartOptions before = StartOptions::allOff();
-    before.read(settings());
+    const auto before = readSettings(settings(), StartOptions::allOff());
 
     Status status = settings().commit(chosen.changes());
     if (!status)

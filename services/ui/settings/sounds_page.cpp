@@ -92,8 +92,7 @@ void SoundsPage::showStoredTune() {
 }
 
 void SoundsPage::undo() {
-    StartOptions stored = StartOptions::allOff();
-    stored.read(settings());
+    const auto stored = readSettings(settings(), StartOptions::allOff());
     m_beep->setChecked(stored.sBeep);
     showStoredTune();
 }

@@ -30,8 +30,7 @@ QCheckBox* StartupPage::makeOption(const QString& text, const QString& name, boo
 }
 
 void StartupPage::showStored() {
-    StartOptions stored = StartOptions::allOff();
-    stored.read(settings());
+    const auto stored = readSettings(settings(), StartOptions::allOff());
     for (const auto& [box, option] : m_options)
         box->setChecked(stored.*option);
 }

@@ -197,8 +197,7 @@ TEST_F(NotebookTest, TheSampleNoteIsWhatGetsStored) {
     QTest::keyClick(fonts, Qt::Key_Return);
     close();
 
-    NoteDefaults notes;
-    notes.read(settings());
+    const auto notes = readSettings<NoteDefaults>(settings());
     EXPECT_EQ(std::tuple(notes.Foreground, notes.Background, notes.cx, notes.cy, notes.Font),
               std::tuple(0x0000FF, 0xFFFFFF, 240, 120, "14.DejaVu Serif Bold"));
 
