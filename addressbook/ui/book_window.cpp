@@ -49,7 +49,7 @@ bool needsAnAddress(Command command) {
 }
 
 bool hasModem() {
-    return ModemSettings::read(tkraall::settings()).sCOM >= 1;
+    return readSettings<ModemSettings>(tkraall::settings()).sCOM >= 1;
 }
 
 void rememberSortField(SortField field) {

@@ -24,13 +24,13 @@ QString SavedState::tapeFontOrDefault() const {
     return szTapeFont.isEmpty() ? defaultFontName : szTapeFont;
 }
 
-SavedState SavedState::read(const ProfileSection& section) {
-    qint16 sCalcTape = 0;
-    GuiProfileReadData(section, "sCalcTape", sCalcTape);
-    return {
+void SavedState::read(const ProfileSection& section) {
+    qint16 tapeShown = 0;
+    GuiProfileReadData(section, "sCalcTape", tapeShown);
+    *this = {
         .lCalcx = readCoordinate(section, "lCalcx"),
         .lCalcy = readCoordinate(section, "lCalcy"),
-        .sCalcTape = sCalcTape == 1,
+        .sCalcTape = tapeShown == 1,
         .szCalcMem = GuiVal(readText(section, "szCalcMem")),
         .szCalcLast = GuiVal(readText(section, "szCalcLast")),
         .szCalcType = readText(section, "szCalcType"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/profile.h"
+#include "platform/core/profile_keys.h"
 #include "platform/core/scaled.h"
 
 namespace tkracalc {
@@ -9,6 +9,8 @@ inline constexpr auto calculatorSection = "PMCalc";
 
 /// What the calculator keeps from one opening to the next. The defaults are those of its first.
 struct SavedState {
+    static constexpr auto sectionName = calculatorSection;
+
     qint32 lCalcx = 0;
     qint32 lCalcy = 0;
     /// The tape is folded out.
@@ -26,7 +28,8 @@ struct SavedState {
     /// The font that is stored and printed with.
     QString tapeFontOrDefault() const;
 
-    static SavedState read(const ProfileSection& section);
+    /// Starts from the defaults, whatever it held before.
+    void read(const ProfileSection& section);
     void write(ProfileChanges& changes) const;
 };
 

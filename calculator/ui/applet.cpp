@@ -56,7 +56,7 @@ void CalculatorApplet::load() {
     const ProfileSection section = tkraall::settings().section(calculatorSection, &status);
     m_wasRead = static_cast<bool>(status);
     if (m_wasRead)
-        m_state = SavedState::read(section);
+        m_state = readSettings<SavedState>(section);
     else
         tkraall::reportOnce(status);
 }

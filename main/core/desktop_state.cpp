@@ -1,7 +1,5 @@
 #include "main/core/desktop_state.h"
 
-#include "main/core/first_start.h"
-
 namespace tkramain {
 namespace {
 
@@ -12,20 +10,18 @@ constexpr std::pair<Applet, const char*> runningFlags[] = {
 
 } // namespace
 
-DesktopState DesktopState::read(const Profile& settings) {
-    const ProfileSection section = settings.section(mainSection);
-    std::array<qint32, 2> position{};
-    GuiProfileReadData(section, "TKRACoord", position);
-
+void DesktopState::read(const ProfileSection& section) {
     // Stored as longs, of which only the lower halves count.
-    DesktopState state{{static_cast<qint16>(position[0]), static_cast<qint16>(position[1])}};
+    if (std::array<qint32, 2> position{}; GuiProfileReadData(section, "TKRACoord", position))
+        iconPosition = {static_cast<qint16>(position[0]), static_cast<qint16>(position[1])};
     for (const auto& [applet, key] : runningFlags) {
-        bool isRunning = false;
-        GuiProfileReadData(section, key, isRunning);
-        if (isRunning)
-            state.runningApplets.insert(applet);
+        if (bool isRunning = false; GuiProfileReadData(section, key, isRunning)) {
+            if (isRunning)
+                runningApplets.insert(applet);
+            else
+                runningApplets.remove(applet);
+        }
     }
-    return state;
 }
 
 void DesktopState::write(ProfileChanges& changes) const {

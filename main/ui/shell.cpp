@@ -38,7 +38,7 @@ Shell::Shell() {
         !changes.empty())
         tkraall::remember(changes);
     readOptions();
-    m_state = DesktopState::read(tkraall::settings());
+    m_state = readSettings<DesktopState>(tkraall::settings());
 
     restorePosition(m_icon, m_state.iconPosition.x(), m_state.iconPosition.y());
     showWithoutFocus(m_icon);

@@ -23,24 +23,36 @@
 // A text is stored as text and anything else by its bytes, as its type says.
 inline namespace platform {
 
-/// An absent key, or one of another size, leaves its field as it is.
+template <typename Field>
+constexpr bool isProfileText = std::is_same_v<Field, QString> || std::is_same_v<Field, QStringList>;
+
+/// An absent key, or one of another size, leaves the field as it is.
+template <typename Field>
+void readKey(const ProfileSection& section, const char* key, Field& field) {
+    if constexpr (isProfileText<Field>)
+        GuiProfileReadStrings(section, key, field);
+    else
+        GuiProfileReadData(section, key, field);
+}
+
+template <typename Field>
+void writeKey(ProfileChanges& changes, const QString& section, const char* key, const Field& field) {
+    if constexpr (isProfileText<Field>)
+        GuiProfileWriteStrings(changes, section, key, field);
+    else
+        GuiProfileWriteData(changes, section, key, field);
+}
+
 template <typename Settings>
 void readKeys(const ProfileSection& section, Settings& settings) {
-    Settings::forEachKey(settings, [&section]<typename Field>(const char* key, Field& field) {
-        if constexpr (std::is_same_v<Field, QString> || std::is_same_v<Field, QStringList>)
-            GuiProfileReadStrings(section, key, field);
-        else
-            GuiProfileReadData(section, key, field);
-    });
+    Settings::forEachKey(settings,
+                         [&section](const char* key, auto& field) { readKey(section, key, field); });
 }
 
 template <typename Settings>
 void writeKeys(ProfileChanges& changes, const Settings& settings) {
-    Settings::forEachKey(settings, [&changes]<typename Field>(const char* key, const Field& field) {
-        if constexpr (std::is_same_v<Field, QString> || std::is_same_v<Field, QStringList>)
-            GuiProfileWriteStrings(changes, Settings::sectionName, key, field);
-        else
-            GuiProfileWriteData(changes, Settings::sectionName, key, field);
+    Settings::forEachKey(settings, [&changes](const char* key, const auto& field) {
+        writeKey(changes, Settings::sectionName, key, field);
     });
 }
 

@@ -1,24 +1,15 @@
 #include "scheduler/core/event_log_settings.h"
 
 namespace tkrapim {
-namespace {
-
-constexpr auto sectionName = "PMLog";
-
-} // namespace
-
-EventLogSettings EventLogSettings::read(const Profile& settings) {
-    const ProfileSection section = settings.section(sectionName);
-    EventLogSettings result;
+void EventLogSettings::read(const ProfileSection& section) {
     if (std::array<qint32, 2> corner{}; GuiProfileReadData(section, "acoord", corner))
-        result.acoord = corner;
+        acoord = corner;
     std::array<qint32, 2> colours{};
     GuiProfileReadData(section, "lcolours", colours);
     if (colours[0] != 0 || colours[1] != 0) {
-        result.lcolours = colours;
-        GuiProfileReadStrings(section, "szfont", result.szfont);
+        lcolours = colours;
+        GuiProfileReadStrings(section, "szfont", szfont);
     }
-    return result;
 }
 
 void EventLogSettings::write(ProfileChanges& changes) const {

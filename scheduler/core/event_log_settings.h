@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/core/profile.h"
+#include "platform/core/profile_keys.h"
 
 namespace tkrapim {
 
 /// Section PMLog of tkraall.ini: where the Event Log's window lies and how its list looks.
 struct EventLogSettings {
+    static constexpr auto sectionName = "PMLog";
     static constexpr qint32 desktopColour = -1;
 
     /// The lower left corner; none before the first save.
@@ -15,7 +16,7 @@ struct EventLogSettings {
     QString szfont;
 
     /// Colours that are both 0 stand for none; the font then does not count either.
-    static EventLogSettings read(const Profile& settings);
+    void read(const ProfileSection& section);
     void write(ProfileChanges& changes) const;
 };
 

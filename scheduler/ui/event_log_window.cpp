@@ -27,7 +27,7 @@ qint32 storedFormOf(const QColor& colour) {
 } // namespace
 
 EventLogWindow::EventLogWindow(EventLog& log)
-    : m_log(log), m_settings(EventLogSettings::read(tkraall::settings())), m_list(new EventList),
+    : m_log(log), m_settings(readSettings<EventLogSettings>(tkraall::settings())), m_list(new EventList),
       m_style(new StyleChooser(m_list, StyleChooser::Scope::FontAndColours)), m_details(new QPlainTextEdit) {
     setWindowTitle("PM Tackoras - Event Log");
     setWindowIcon(tkraall::artwork("event-log"));

@@ -62,7 +62,7 @@ protected:
         return rig::child<QLabel>(m_window, name)->text();
     }
     QPlainTextEdit* tape() const { return rig::child<QPlainTextEdit>(m_window, "tape"); }
-    static SavedState stored() { return SavedState::read(tkraall::settings().section("PMCalc")); }
+    static SavedState stored() { return readSettings<SavedState>(tkraall::settings()); }
 
     QWidget* m_window = nullptr;
 };

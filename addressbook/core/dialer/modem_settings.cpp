@@ -1,7 +1,5 @@
 #include "addressbook/core/dialer/modem_settings.h"
 
-#include "addressbook/core/book_settings.h"
-
 namespace tkrabook {
 namespace {
 
@@ -9,22 +7,17 @@ constexpr auto noPredial = " ";
 
 } // namespace
 
-ModemSettings ModemSettings::read(const Profile& settings) {
-    const ProfileSection section = settings.section(bookSection);
-    ModemSettings modem;
-    GuiProfileReadData(section, "sCOM", modem.sCOM);
-    GuiProfileReadData(section, "sATDP", modem.sATDP);
-    GuiProfileReadStrings(section, "szModemInit", modem.szModemInit);
-    if (modem.szModemInit == noPredial)
-        modem.szModemInit.clear();
-    return modem;
+void ModemSettings::read(const ProfileSection& section) {
+    readKeys(section, *this);
+    if (szModemInit == noPredial)
+        szModemInit.clear();
 }
 
 void ModemSettings::write(ProfileChanges& changes) const {
-    GuiProfileWriteStrings(changes, bookSection, "szModemInit",
-                           szModemInit.isEmpty() ? noPredial : szModemInit);
-    GuiProfileWriteData(changes, bookSection, "sATDP", sATDP);
-    GuiProfileWriteData(changes, bookSection, "sCOM", sCOM);
+    ModemSettings stored = *this;
+    if (stored.szModemInit.isEmpty())
+        stored.szModemInit = noPredial;
+    writeKeys(changes, stored);
 }
 
 QString cleanPredial(const QString& typed) {

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/core/profile.h"
+#include "addressbook/core/book_settings.h"
+#include "platform/core/profile_keys.h"
 
 namespace tkrabook {
 
 /// How the modem is reached and told to dial: three keys of section PMBook in tkraall.ini.
 struct ModemSettings {
+    static constexpr auto sectionName = bookSection;
     static constexpr int highestPort = 4;
     static constexpr int longestPredial = 32;
 
@@ -16,7 +18,12 @@ struct ModemSettings {
     /// What goes between "AT" and the dial command; empty for nothing.
     QString szModemInit;
 
-    static ModemSettings read(const Profile& settings);
+    static void forEachKey(auto& self, const auto& key) {
+        key("szModemInit", self.szModemInit);
+        key("sATDP", self.sATDP);
+        key("sCOM", self.sCOM);
+    }
+    void read(const ProfileSection& section);
     void write(ProfileChanges& changes) const;
 };
 

@@ -1,7 +1,5 @@
 #include "addressbook/core/print/envelope.h"
 
-#include "addressbook/core/book_settings.h"
-
 namespace tkrabook {
 namespace {
 
@@ -28,20 +26,12 @@ QString attentionLine(const QString& text, bool prepend) {
     return prepend && !text.isEmpty() ? "Attn: " + text : text;
 }
 
-EnvelopeSettings EnvelopeSettings::read(const Profile& settings) {
-    const ProfileSection section = settings.section(bookSection);
-    EnvelopeSettings envelope;
-    GuiProfileReadStrings(section, "szFonts", envelope.szFonts);
-    GuiProfileReadStrings(section, "szReturn", envelope.szReturn);
-    GuiProfileReadData(section, "sPrepAttn", envelope.sPrepAttn);
-    return envelope;
-}
-
 void EnvelopeSettings::write(ProfileChanges& changes) const {
-    GuiProfileWriteStrings(changes, bookSection, "szFonts", szFonts);
-    if (!szReturn.isEmpty())
-        GuiProfileWriteStrings(changes, bookSection, "szReturn", szReturn);
-    GuiProfileWriteData(changes, bookSection, "sPrepAttn", sPrepAttn);
+    forEachKey(*this, [this, &changes](const char* key, const auto& field) {
+        // All keys but an empty return address.
+        if (static_cast<const void*>(&field) != &szReturn || !szReturn.isEmpty())
+            writeKey(changes, sectionName, key, field);
+    });
 }
 
 } // namespace tkrabook

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "addressbook/core/address.h"
-#include "platform/core/profile.h"
+#include "addressbook/core/book_settings.h"
+#include "platform/core/profile_keys.h"
 
 #include <QPoint>
 
@@ -23,12 +24,19 @@ QString attentionLine(const QString& text, bool prepend);
 
 /// What is kept from one envelope to the next, in section PMBook of tkraall.ini.
 struct EnvelopeSettings {
+    static constexpr auto sectionName = bookSection;
+
     /// One for each block.
     QStringList szFonts = QStringList(envelopeBlockCount, "12.Courier");
     QString szReturn;
     bool sPrepAttn = false;
 
-    static EnvelopeSettings read(const Profile& settings);
+    static void forEachKey(auto& self, const auto& key) {
+        key("szFonts", self.szFonts);
+        key("szReturn", self.szReturn);
+        key("sPrepAttn", self.sPrepAttn);
+    }
+    void read(const ProfileSection& section) { readKeys(section, *this); }
     /// An empty return address leaves the stored one, so that one envelope can go without.
     void write(ProfileChanges& changes) const;
 };

@@ -36,10 +36,11 @@ constexpr auto timerQuestion = "Timer from previous call is still running. Selec
 
 DialerDialog::DialerDialog(QWidget* owner, AddressStore& store, SortField order)
     : QDialog(owner), m_store(store), m_order(order),
-      m_modem(tkraall::dataPath("."), ModemSettings::read(tkraall::settings())), m_ticker(new Ticker(this)),
-      m_display(new LedFace), m_keypad(new Keypad), m_homeNumbers(new NumberList(CallLine::Home)),
-      m_workNumbers(new NumberList(CallLine::Work)), m_dial(makeButton("~Dial", "dial")),
-      m_timeCall(makeButton("~Time call", "timeCall")), m_pickup(makeButton("~Pickup", "pickup")) {
+      m_modem(tkraall::dataPath("."), readSettings<ModemSettings>(tkraall::settings())),
+      m_ticker(new Ticker(this)), m_display(new LedFace), m_keypad(new Keypad),
+      m_homeNumbers(new NumberList(CallLine::Home)), m_workNumbers(new NumberList(CallLine::Work)),
+      m_dial(makeButton("~Dial", "dial")), m_timeCall(makeButton("~Time call", "timeCall")),
+      m_pickup(makeButton("~Pickup", "pickup")) {
     setWindowTitle("Phone Dialer");
     tkraall::setHelpPanel(this, HELP_DIALER);
     buildLayout();

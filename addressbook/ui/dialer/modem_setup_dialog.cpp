@@ -44,7 +44,7 @@ ModemSetupDialog::ModemSetupDialog(QWidget* owner)
     grid->addLayout(makeButtonRow({ok, cancel, help}), 3, 0, 1, 3);
     ok->setDefault(true);
 
-    const ModemSettings stored = ModemSettings::read(tkraall::settings());
+    const ModemSettings stored = readSettings<ModemSettings>(tkraall::settings());
     m_port->setValue(stored.sCOM);
     (stored.sATDP ? m_pulse : tone)->setChecked(true);
     m_predial->setText(stored.szModemInit);

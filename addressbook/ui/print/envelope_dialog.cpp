@@ -92,7 +92,7 @@ EnvelopeDialog::EnvelopeDialog(QWidget* owner, const QString& address)
     setSetupCaption("Printer ~setup...");
     setBody(makeBody());
 
-    showSettings(EnvelopeSettings::read(tkraall::settings()));
+    showSettings(readSettings<EnvelopeSettings>(tkraall::settings()));
     m_address->setPlainText(withoutOuterBlanks(address));
     m_return->setFocus();
     connect(this, &PrintDialog::printRequested, this, &EnvelopeDialog::takeEnvelope);

@@ -4,7 +4,7 @@ namespace tkrapim {
 
 using tkraall::clockSection;
 
-ClockSetup ClockSetup::read(const ProfileSection& section) {
+void ClockSetup::read(const ProfileSection& section) {
     ClockSetup setup;
     setup.display.read(section);
     setup.shape.read(section);
@@ -20,7 +20,7 @@ ClockSetup ClockSetup::read(const ProfileSection& section) {
     qint32 y = 0;
     if (setup.shape.cx >= 1 && GuiProfileReadData(section, "x", x) && GuiProfileReadData(section, "y", y))
         setup.position = QPoint(x, y);
-    return setup;
+    *this = setup;
 }
 
 void writeClockWindow(ProfileChanges& changes, const QString& font, const std::optional<StoredRect>& place) {

@@ -31,16 +31,13 @@ QString StopwatchCount::text() const {
     return durationText(sSWHour, sSWMinute, sSWSecond);
 }
 
-StopwatchState StopwatchState::read(const ProfileSection& section) {
-    std::array<qint16, 2> position{};
-    GuiProfileReadData(section, "StopButton", position);
-    StopwatchState state{.position = {position[0], position[1]}};
+void StopwatchState::read(const ProfileSection& section) {
+    if (std::array<qint16, 2> corner{}; GuiProfileReadData(section, "StopButton", corner))
+        position = {corner[0], corner[1]};
     for (const auto& [key, counter] : counters) {
-        qint16 stored = 0;
-        GuiProfileReadData(section, key, stored);
-        state.count.*counter = std::max<qint16>(stored, 0);
+        GuiProfileReadData(section, key, count.*counter);
+        count.*counter = std::max<qint16>(count.*counter, 0);
     }
-    return state;
 }
 
 void StopwatchState::write(ProfileChanges& changes) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/profile.h"
+#include "platform/core/profile_keys.h"
 
 #include <QPoint>
 
@@ -20,11 +20,13 @@ struct StopwatchCount {
 
 /// What the stopwatch takes from one opening to the next: section PMWatch of tkraall.ini.
 struct StopwatchState {
+    static constexpr auto sectionName = stopwatchSection;
+
     StopwatchCount count;
     /// The lower left corner, in stored coordinates. (0, 0) means that it has no place yet.
     QPoint position;
 
-    static StopwatchState read(const ProfileSection& section);
+    void read(const ProfileSection& section);
     void write(ProfileChanges& changes) const;
 };
 

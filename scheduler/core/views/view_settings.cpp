@@ -5,7 +5,7 @@
 namespace tkrapim {
 namespace {
 
-constexpr auto sectionName = "PMPIM";
+constexpr auto sectionName = ViewSettings::sectionName;
 constexpr auto libraryVersion = "2.00a";
 
 std::optional<QSize> readSize(const ProfileSection& section, const char* key) {
@@ -26,27 +26,24 @@ void writeSize(ProfileChanges& changes, const char* key, const std::optional<QSi
 
 } // namespace
 
-ViewSettings ViewSettings::read(const Profile& settings) {
-    const ProfileSection section = settings.section(sectionName);
-    ViewSettings result;
-
+void ViewSettings::read(const ProfileSection& section) {
     std::array<qint16, 4> place{};
     GuiProfileReadData(section, "aCoord", place);
     if (place[0] > 0)
-        result.aCoord = StoredRect{.x = place[2], .y = place[3], .cx = place[0], .cy = place[1]};
-    result.CalCoord = readSize(section, "CalCoord");
-    result.SchedCoord = readSize(section, "SchedCoord");
-    result.UseCoord = readSize(section, "UseCoord");
+        aCoord = StoredRect{.x = place[2], .y = place[3], .cx = place[0], .cy = place[1]};
+    for (const auto& [key, size] :
+         {std::pair{"CalCoord", &CalCoord}, {"SchedCoord", &SchedCoord}, {"UseCoord", &UseCoord}}) {
+        if (const std::optional<QSize> stored = readSize(section, key))
+            *size = stored;
+    }
 
-    qint16 field = 0;
+    qint16 field = 0; // so that where none is stored, the first field is the one
     GuiProfileReadData(section, "sSortField", field);
     if (field >= 0 && field <= static_cast<int>(SortField::Time))
-        result.sSortField = static_cast<SortField>(field);
+        sSortField = static_cast<SortField>(field);
 
-    qint16 zoom = 0;
-    GuiProfileReadData(section, "UsageZoom", zoom);
-    result.UsageZoom = std::clamp<int>(zoom, 0, TimeScale::maxZoom);
-    return result;
+    if (qint16 zoom = 0; GuiProfileReadData(section, "UsageZoom", zoom))
+        UsageZoom = std::clamp<int>(zoom, 0, TimeScale::maxZoom);
 }
 
 void ViewSettings::write(ProfileChanges& changes) const {

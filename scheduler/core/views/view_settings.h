@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/profile.h"
+#include "platform/core/profile_keys.h"
 #include "platform/core/stored_rect.h"
 #include "scheduler/core/views/item_list.h"
 
@@ -11,6 +11,8 @@ namespace tkrapim {
 /// What the scheduler window remembers in section PMPIM of tkraall.ini.
 /// A place or size that is empty was not stored, and writing it leaves what is stored alone.
 struct ViewSettings {
+    static constexpr auto sectionName = "PMPIM";
+
     std::optional<StoredRect> aCoord;
     std::optional<QSize> CalCoord;
     std::optional<QSize> SchedCoord;
@@ -19,7 +21,7 @@ struct ViewSettings {
     std::optional<SortField> sSortField;
     int UsageZoom = 0;
 
-    static ViewSettings read(const Profile& settings);
+    void read(const ProfileSection& section);
     void write(ProfileChanges& changes) const;
 };
 

@@ -39,7 +39,7 @@ ClockWindow::ClockWindow() : TimepieceWindow("Clock", "clock") {
 }
 
 void ClockWindow::loadSettings(bool applyPosition) {
-    m_setup = ClockSetup::read(readSection(tkraall::clockSection));
+    m_setup = readSettings<ClockSetup>(readSection(tkraall::clockSection));
     place(applyPosition);
     setStaysOnTop(*this, m_setup.display.bOnTop);
     m_font->setStyle({m_setup.shape.szNonDigitalFont});

@@ -34,7 +34,7 @@ StopwatchWindow::StopwatchWindow() : TimepieceWindow("Stopwatch", "stopwatch") {
         showState();
     });
 
-    const StopwatchState stored = StopwatchState::read(readSection(stopwatchSection));
+    const StopwatchState stored = readSettings<StopwatchState>(readSection(stopwatchSection));
     m_count = stored.count;
     showState();
     if (stored.position.isNull())

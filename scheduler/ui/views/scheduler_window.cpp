@@ -24,7 +24,7 @@ SchedulerWindow::SchedulerWindow(ItemStore& store)
     setWindowIcon(tkraall::artwork("scheduler"));
     tkraall::setHelpPanel(this, HELP_SCHEDULER);
 
-    const ViewSettings settings = ViewSettings::read(tkraall::settings());
+    const ViewSettings settings = readSettings<ViewSettings>(tkraall::settings());
     tkraall::remember(openingChanges(tkraall::settings()));
     m_usage = new UsageView(m_items->list(), settings.UsageZoom);
     m_area = new ViewArea(m_items, m_calendar, m_usage, settings);

@@ -86,7 +86,7 @@ TEST_F(BookPrintingTest, AnEnvelopeKeepsItsFontsAndReturnAddressHoweverItEnds) {
     field("return")->clear();
     rig::click(rig::waitForWindow(envelopeTitle), "prepend");
     tkrabook_shutdown();
-    const EnvelopeSettings after = EnvelopeSettings::read(tkraall::settings());
+    const EnvelopeSettings after = readSettings<EnvelopeSettings>(tkraall::settings());
     EXPECT_EQ(after.szFonts, before.szFonts);
     EXPECT_EQ(after.szReturn, before.szReturn);
     EXPECT_FALSE(after.sPrepAttn);

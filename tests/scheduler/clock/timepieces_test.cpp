@@ -151,8 +151,7 @@ TEST_F(TimepiecesTest, AFontChosenOnTheTextFaceIsStoredAtOnce) {
     auto* fonts = qobject_cast<QFontDialog*>(rig::waitForWindow("Font"));
     fonts->setCurrentFont(QFont("DejaVu Serif", 14, QFont::Bold));
     QTest::keyClick(fonts, Qt::Key_Return);
-    EXPECT_EQ(ClockSetup::read(tkraall::settings().section("PMClock")).shape.szNonDigitalFont,
-              "14.DejaVu Serif Bold");
+    EXPECT_EQ(readSettings<ClockSetup>(tkraall::settings()).shape.szNonDigitalFont, "14.DejaVu Serif Bold");
 }
 
 TEST_F(TimepiecesTest, AMissingWaveFileIsToldOnceUntilTheSettingsAreLoadedAgain) {
@@ -179,7 +178,7 @@ TEST_F(TimepiecesTest, TheStopwatchLosesNoSecondsOnABusyMachine) {
     rig::child<QAbstractButton>(stopwatch(), "startStop")->click();
 
     EXPECT_TRUE(textOn(stopwatch()).startsWith("100:00:")) << textOn(stopwatch());
-    EXPECT_EQ(StopwatchState::read(tkraall::settings().section("PMWatch")).count.text(), textOn(stopwatch()));
+    EXPECT_EQ(readSettings<StopwatchState>(tkraall::settings()).count.text(), textOn(stopwatch()));
 }
 
 TEST_F(TimepiecesTest, TheStopwatchComesBackStoppedWithItsCountAndPlace) {

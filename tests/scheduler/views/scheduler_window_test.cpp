@@ -313,7 +313,7 @@ TEST_F(SchedulerWindowTest, StoredForALargerScreenItFitsThisOneAndKeepsWhatWasSt
     press(Qt::Key_F3);
     ASSERT_FALSE(m_window);
 
-    const ViewSettings stored = ViewSettings::read(tkraall::settings());
+    const ViewSettings stored = readSettings<ViewSettings>(tkraall::settings());
     EXPECT_EQ(stored.aCoord, large.aCoord);
     EXPECT_EQ(stored.SchedCoord, large.SchedCoord);
     EXPECT_EQ(stored.CalCoord, large.CalCoord);
