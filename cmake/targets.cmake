@@ -16,14 +16,20 @@ set(TKRA_UI_HEADERS ${TKRA_CORE_HEADERS} <QApplication> <QBoxLayout> <QDialog> <
 tkra_precompile(core_headers HEADERS ${TKRA_CORE_HEADERS} LINKS Qt6::Core)
 tkra_precompile(ui_headers HEADERS ${TKRA_UI_HEADERS} LINKS Qt6::Widgets)
 
-# tkra_folder(<target> <STATIC|SHARED> <core|ui> [<link>...])
-# A core/ gets Qt Core alone, which is what keeps rules and stores apart from windows.
+# tkra_folder(<target> <STATIC|SHARED> <core|ui> [HEADERS <precompiled>] [<link>...])
+# A core/ gets Qt Core alone, which is what keeps rules and stores apart from windows. It shares the
+# precompiled headers of its half unless it names others, made with the same flags as its own.
 function(tkra_folder target type folder)
+    cmake_parse_arguments(ARG "" "HEADERS" "" ${ARGN})
+    if(NOT ARG_HEADERS)
+        set(ARG_HEADERS ${folder}_headers)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
     add_library(${target} ${type} ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
-    target_precompile_headers(${target} REUSE_FROM ${folder}_headers)
-    target_link_libraries(${target} PUBLIC $<IF:$<STREQUAL:${folder},ui>,Qt6::Widgets,Qt6::Core> ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM ${ARG_HEADERS})
+    target_link_libraries(${target} PUBLIC $<IF:$<STREQUAL:${folder},ui>,Qt6::Widgets,Qt6::Core>
+        ${ARG_UNPARSED_ARGUMENTS})
     if(type STREQUAL STATIC)
         set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     endif()
