@@ -168,8 +168,8 @@ TEST_F(PrintDialogTest, ARememberedPrinterIsPreferredIfItIsStillThere) {
         make(hello)->Print_SelectPrinter(remembered);
         m_dialog->Print_OpenPrinter();
         rig::waitForWindow("Print Test");
-        EXPECT_TRUE(
-            rig::waitUntil([this, chosen] { return m_dialog->Print_GetSelectedPrinter() == chosen; }));
+        EXPECT_TRUE(rig::waitUntil(
+            [this, chosen = chosen] { return m_dialog->Print_GetSelectedPrinter() == chosen; }));
         rig::click(m_dialog, "cancel");
     }
 }
