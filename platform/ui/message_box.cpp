@@ -29,7 +29,7 @@ bool isOnMainThread() {
 QMessageBox* openBox(QWidget* owner, const Message& message, const AnswerHandler& answered) {
     // Qt would put the program's name in the place of an empty title.
     auto* box = new QMessageBox(message.icon, message.title.isEmpty() ? " " : message.title, {},
-                                QMessageBox::NoButton, owner ? owner->window() : nullptr);
+                                QMessageBox::NoButton, ownerFor(owner));
     box->setTextFormat(Qt::PlainText);
     box->setText(message.text);
     for (const Answer answer : message.buttons) {
@@ -49,8 +49,7 @@ QMessageBox* openBox(QWidget* owner, const Message& message, const AnswerHandler
                                     2 * box->fontMetrics().horizontalAdvance(message.title));
     setFrameControls(*box, FrameControl::SystemMenu);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(owner ? Qt::WindowModal : Qt::NonModal);
-    box->show();
+    showInFront(*box);
     return box;
 }
 
@@ -97,7 +96,7 @@ void showMessage(QWidget* owner, const Message& message, AnswerHandler answered)
     if (!answered) {
         for (QMessageBox* box : openMessageBoxes()) {
             if (box->text() == message.text) {
-                box->raise();
+                bringForward(*box);
                 return;
             }
         }

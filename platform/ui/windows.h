@@ -12,9 +12,22 @@ inline namespace platform {
 /// unrelated one to close, and the program can end at any moment.
 void openDialog(QDialog* dialog);
 
-/// Shows, restores, raises and activates.
+/// The one rule for every message box and dialog, which openDialog() and showMessage() follow:
+/// - Its owner is the window of the widget it was opened for, as long as that window is on the screen; one
+///   for a hidden window, or for none, is the whole program's. (The caller makes it a child of its owner.)
+/// - It stands above its owner, and one of the whole program's above every window of the program; windows
+///   that come up or are brought forward later stand below it, and do not take the keyboard away from it.
+/// - It takes the keyboard when it comes up, and when it closes gives it back to the window that had it:
+///   its owner, or the window that was active when it came up, or the newest box still in front of that.
+void showInFront(QDialog& dialog);
+/// The window of `widget` if a box or dialog may belong to it by the rule above, else none.
+QWidget* ownerFor(QWidget* widget);
+
+/// Shows, restores, raises and activates; but below a box or dialog that must stay in front of it, which
+/// keeps the keyboard.
 void bringForward(QWidget& window);
-/// Shows, restores and raises, but leaves the keyboard where it is.
+/// Shows, restores and raises, below the boxes and dialogs that must stay in front of it, but leaves the
+/// keyboard where it is.
 void showWithoutFocus(QWidget& window);
 
 /// Keeps the window above the others, or ends that, without hiding it or touching the focus.

@@ -10,6 +10,9 @@
 /// The installed program, not yet started, with a desktop and an empty data folder of its own.
 class ProgramTest : public testing::Test {
 protected:
+    explicit ProgramTest(rig::WindowManager manager = rig::WindowManager::openbox)
+        : m_desktop({1280, 1024}, manager) {}
+
     /// Reads or prepares tkraall.ini from outside.
     Profile settings() const { return Profile(m_folder.path("tkraall.ini")); }
 

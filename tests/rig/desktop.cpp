@@ -19,19 +19,46 @@ QString exactly(QString text) {
 
 } // namespace
 
-Desktop::Desktop(QSize size) {
+QString nameOf(WindowManager manager) {
+    return manager == WindowManager::openbox ? "openbox" : "xfwm4";
+}
+
+Desktop::Desktop(QSize size, WindowManager manager) {
     m_server.launch("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96", "-screen", "0",
                              QString("%1x%2x24").arg(size.width()).arg(size.height())});
     waitOrThrow([this] { return m_server.canReadLine(); }, "the X server");
     m_display = ':' + m_server.readLine().trimmed();
+    m_windowManager.setVariable("DISPLAY", m_display);
+    if (manager == WindowManager::openbox)
+        startOpenbox();
+    else
+        startXfwm4();
+}
 
+void Desktop::startOpenbox() {
     // Openbox announces itself before it is ready, and loses windows that come in between.
     // It runs its start-up command when it really is.
-    const QTemporaryDir folder;
-    const QString ready = folder.filePath("ready");
-    m_windowManager.setVariable("DISPLAY", m_display);
+    const QString ready = m_folder.filePath("ready");
     m_windowManager.launch("openbox", {"--sm-disable", "--startup", "touch " + ready});
     waitOrThrow([&ready] { return QFile::exists(ready); }, "the window manager");
+}
+
+void Desktop::startXfwm4() {
+    // It keeps its settings in a service that it reaches on the session bus: a bus of its own, and settings
+    // in a folder of its own, start it with the defaults every time.
+    m_sessionBus.launch("dbus-daemon", {"--session", "--nofork", "--print-address=1",
+                                        "--address=unix:dir=" + m_folder.path()});
+    waitOrThrow([this] { return m_sessionBus.canReadLine(); }, "the session bus");
+    m_windowManager.setVariable("DBUS_SESSION_BUS_ADDRESS", m_sessionBus.readLine().trimmed());
+    m_windowManager.setVariable("XDG_CONFIG_HOME", m_folder.filePath("config"));
+    m_windowManager.setVariable("NO_AT_BRIDGE", "1");
+    m_windowManager.launch("xfwm4", {"--compositor=off", "--sm-client-disable"});
+    // It marks the root window when it has taken over the screen.
+    waitOrThrow(
+        [this] {
+            return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains('#');
+        },
+        "the window manager");
 }
 
 void Desktop::stopServer() {
@@ -96,6 +123,47 @@ QString Desktop::property(const WindowId& window, const QString& name) const {
 
 WindowId Desktop::activeWindow() const {
     return run("xdotool", {"getactivewindow"});
+}
+
+QList<WindowId> Desktop::stackingOf(const WindowId& window) const {
+    // "_NET_WM_PID(CARDINAL) = 1234", "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400003, 0x600007"
+    const auto numbers = [this](const QStringList& arguments) {
+        const QString values = run("xprop", arguments).section(QRegularExpression("[=#]"), 1);
+        QList<WindowId> found;
+        for (const QRegularExpressionMatch& number :
+             QRegularExpression(R"(0x[0-9a-f]+|\d+)").globalMatch(values))
+            found.append(QString::number(number.captured().toULongLong(nullptr, 0)));
+        return found;
+    };
+    const QString program = numbers({"-id", window, "_NET_WM_PID"}).value(0);
+    QList<WindowId> stacking;
+    for (const WindowId& other : numbers({"-root", "_NET_CLIENT_LIST_STACKING"})) {
+        const QString state = property(other, "_NET_WM_STATE");
+        if (numbers({"-id", other, "_NET_WM_PID"}).value(0) == program &&
+            !state.contains("_NET_WM_STATE_ABOVE") && !state.contains("_NET_WM_STATE_HIDDEN"))
+            stacking.append(other);
+    }
+    return stacking;
+}
+
+void Desktop::waitUntilInFront(const WindowId& window) const {
+    QList<WindowId> stacking;
+    WindowId active;
+    const auto isInFront = [&] {
+        active = activeWindow();
+        stacking = stackingOf(window);
+        return active == window && stacking.value(stacking.size() - 1) == window;
+    };
+    if (waitUntil(isInFront))
+        return;
+    QStringList titles;
+    for (const WindowId& other : std::as_const(stacking))
+        titles.append(property(other, "_NET_WM_NAME").section('=', 1).trimmed() + ' ' + other);
+    throw std::runtime_error(
+        QString("%1 is not in front: the keyboard is with %2, and from the bottom up stand %3")
+            .arg(property(window, "_NET_WM_NAME").section('=', 1).trimmed() + ' ' + window,
+                 property(active, "_NET_WM_NAME").section('=', 1).trimmed() + ' ' + active, titles.join(", "))
+            .toStdString());
 }
 
 void Desktop::click(QPoint point, int button) const {

@@ -4,17 +4,22 @@
 #include "tests/rig/qt_values.h"
 
 #include <QRect>
+#include <QTemporaryDir>
 
 namespace rig {
 
 /// An X11 window's id, as the X tools take it.
 using WindowId = QString;
 
+/// Two window managers that stack and pass the keyboard each in its own way.
+enum class WindowManager { openbox, xfwm4 };
+QString nameOf(WindowManager manager);
+
 /// An X server with a window manager, private to one test, and a user's hands to work it.
 /// Whatever is waited for in vain fails the test by throwing.
 class Desktop {
 public:
-    explicit Desktop(QSize size = {1280, 1024});
+    explicit Desktop(QSize size = {1280, 1024}, WindowManager manager = WindowManager::openbox);
 
     const QString& display() const { return m_display; }
     /// Ends the X server under its clients.
@@ -34,6 +39,11 @@ public:
     /// What xprop says of one property.
     QString property(const WindowId& window, const QString& name) const;
     WindowId activeWindow() const;
+    /// Waits until the window has the keyboard and stands above every other window of its program that is
+    /// not kept above the rest, as the window manager says.
+    void waitUntilInFront(const WindowId& window) const;
+    /// The windows of one program that are on the screen and not kept above, from the bottom up.
+    QList<WindowId> stackingOf(const WindowId& window) const;
 
     // Buttons are counted as X does: 1 is left, 2 middle, 3 right.
     void click(QPoint point, int button = 1) const;
@@ -50,8 +60,13 @@ public:
 private:
     QList<WindowId> search(const QStringList& criteria) const;
 
+    void startOpenbox();
+    void startXfwm4();
+
     ChildProcess m_server;
+    ChildProcess m_sessionBus;
     ChildProcess m_windowManager;
+    QTemporaryDir m_folder;
     QString m_display;
 };
 

@@ -1,0 +1,78 @@
+// Where message boxes, dialogs and the windows that bring news stand, and where the keyboard goes, under two
+// window managers that decide these each in their own way.
+
+#include "main/core/note_store.h"
+#include "tests/desktop/program_test.h"
+
+#include <csignal>
+
+namespace {
+
+constexpr auto schedulerTitle = "PM Tackoras - Scheduler";
+constexpr auto calculatorTitle = "Calculator";
+
+class StackingTest : public ProgramTest, public testing::WithParamInterface<rig::WindowManager> {
+protected:
+    StackingTest() : ProgramTest(GetParam()) {}
+
+    /// Notes as an earlier run left them, with the applets it left open.
+    void prepareDesktop(const QList<tkramain::Note>& notes, const QStringList& applets) {
+        Profile profile = settings();
+        tkramain::NoteStore store(profile, m_folder.path());
+        QList<tkramain::Note> none;
+        ASSERT_TRUE(store.load(none));
+        ASSERT_TRUE(store.save(notes));
+        ProfileChanges changes;
+        GuiProfileWriteData(changes, "PMStart", "sResume", qint16{1});
+        for (const QString& applet : applets)
+            GuiProfileWriteData(changes, "Rivlet", applet, qint16{1});
+        ASSERT_TRUE(profile.commit(changes));
+    }
+
+    static tkramain::Note note(const QString& text, qint32 x, qint32 y) {
+        return {.text = text, .font = "10.Helv", .place = {x, y, 200, 150}};
+    }
+
+    void exit() {
+        m_program.sendSignal(SIGTERM);
+        EXPECT_EQ(m_program.waitForExit(), 0);
+    }
+
+    /// The one message box that is up, once it stands in front.
+    rig::WindowId messageInFront() const {
+        const rig::WindowId box = waitForMessages(1).first();
+        m_desktop.waitUntilInFront(box);
+        return box;
+    }
+};
+
+TEST_P(StackingTest, ANoticeAtTheStartStaysInFrontOfTheNotesAndAppletsThatFollowIt) {
+    prepareDesktop({note("Milk", 300, 500), note("Bread", 350, 450), note("Eggs", 400, 400)},
+                   {"tkrapim", "tkracalc"});
+    {
+        QFile file(m_folder.path("rivlet.dat"));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write("damage");
+    }
+    m_program.startUp();
+    for (const char* title : {"Milk", "Bread", "Eggs", schedulerTitle, calculatorTitle})
+        m_desktop.waitForWindow(title);
+    const rig::WindowId box = messageInFront();
+    EXPECT_THAT(m_desktop.property(box, "_NET_WM_NAME").toStdString(), testing::HasSubstr("PM Tackoras"));
+
+    m_desktop.press("Return");
+    waitForMessages(0);
+    exit();
+    const Profile profile = settings();
+    tkramain::NoteStore store(profile, m_folder.path());
+    QList<tkramain::Note> notes;
+    ASSERT_TRUE(store.load(notes));
+    ASSERT_EQ(notes.size(), 3);
+    EXPECT_EQ(notes.last().text, "Eggs");
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderEachWindowManager, StackingTest,
+                         testing::Values(rig::WindowManager::openbox, rig::WindowManager::xfwm4),
+                         [](const auto& manager) { return rig::nameOf(manager.param).toStdString(); });
+
+} // namespace
