@@ -68,7 +68,45 @@ void setShownWithoutActivating(QWidget& window, bool withoutActivating) {
         handle->setProperty("_q_showWithoutActivating", withoutActivating ? QVariant(true) : QVariant());
 }
 
+/// Runs `job` once the window manager has put the window on the screen, unless it is hidden again first.
+class WhenMapped : public QObject {
+public:
+    WhenMapped(QWidget& window, std::function<void()> job)
+        : QObject(&window), m_handle(window.windowHandle()), m_job(std::move(job)) {
+        m_handle->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_handle && event->type() == QEvent::Expose && m_handle->isExposed()) {
+            m_job();
+            deleteLater();
+        } else if (watched == m_handle && event->type() == QEvent::Hide) {
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWindow* m_handle;
+    std::function<void()> m_job;
+};
+
+void whenMapped(QWidget& window, std::function<void()> job) {
+    if (!window.windowHandle() || window.windowHandle()->isExposed())
+        job();
+    else
+        new WhenMapped(window, std::move(job));
+}
+
+constexpr auto raisedProperty = "raisedAs";
+
+quint64 raisedAs(const QWidget& window) {
+    return window.property(raisedProperty).toULongLong();
+}
+
 void showRestored(QWidget& window) {
+    static quint64 raised = 0;
+    window.setProperty(raisedProperty, ++raised);
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
@@ -80,14 +118,69 @@ void keepInFront(const QList<QWidget*>& dialogs) {
         dialog->raise();
 }
 
+/// A window manager puts a window that comes up without the keyboard below the one that has it, whatever it
+/// was asked before; so the window is raised again once it is there, and with it all that was raised later.
+void raiseAgainWhenMapped(QWidget& window) {
+    whenMapped(window, [&window] {
+        QList<QWidget*> later;
+        for (QWidget* other : QApplication::topLevelWidgets()) {
+            if (other->isVisible() && raisedAs(*other) >= raisedAs(window))
+                later.append(other);
+        }
+        std::ranges::sort(later, {}, [](const QWidget* other) { return raisedAs(*other); });
+        for (QWidget* other : std::as_const(later)) {
+            other->raise();
+            keepInFront(inFrontOf(*other));
+        }
+    });
+}
+
+/// Asks the window manager for the keyboard as the user would: one that a program asks for may be refused.
+void requestKeyboard(const QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return;
+    constexpr quint32 fromUser = 2;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_client_message_event_t message{.response_type = XCB_CLIENT_MESSAGE,
+                                       .format = 32,
+                                       .window = static_cast<xcb_window_t>(window.winId()),
+                                       .type = atomNamed(connection, "_NET_ACTIVE_WINDOW")};
+    message.data.data32[0] = fromUser;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+/// The keyboard goes to the window that asked for it last, also when windows that asked before come up
+/// later and the window manager gives it to them.
+void askForKeyboard(QWidget& window) {
+    static QPointer<QWidget> lastAsked;
+    lastAsked = &window;
+    if (!x11Connection()) {
+        window.activateWindow();
+        return;
+    }
+    whenMapped(window, [] {
+        if (lastAsked && lastAsked->isVisible() && lastAsked->windowHandle()->isExposed())
+            requestKeyboard(*lastAsked);
+    });
+}
+
 void activate(QWidget& window) {
     setShownWithoutActivating(window, false);
-    window.activateWindow();
+    askForKeyboard(window);
+}
+
+bool isUsable(const QWidget* window) {
+    return window && window->isVisible() && !window->isMinimized();
 }
 
 /// Gives the keyboard back when a dialog that had it closes.
 void giveKeyboardBack(QWidget* heir) {
-    if (!heir || !heir->isVisible() || heir->isMinimized())
+    if (!isUsable(heir))
         return;
     const QList<QWidget*> dialogs = inFrontOf(*heir);
     activate(dialogs.isEmpty() ? *heir : *dialogs.constLast());
@@ -97,21 +190,23 @@ void giveKeyboardBack(QWidget* heir) {
 
 QWidget* ownerFor(QWidget* widget) {
     QWidget* window = widget ? widget->window() : nullptr;
-    return window && window->isVisible() && !window->isMinimized() ? window : nullptr;
+    return isUsable(window) ? window : nullptr;
 }
 
 void showInFront(QDialog& dialog) {
     const auto* inFront = new InFront(dialog);
     dialog.setWindowModality(dialog.parentWidget() ? Qt::WindowModal : Qt::NonModal);
     hookEvent(&dialog, QEvent::Hide, [&dialog, inFront](QEvent* event) {
-        if (!event->spontaneous() && dialog.isActiveWindow())
-            giveKeyboardBack(ownerOf(dialog) ? ownerOf(dialog) : inFront->opener.data());
+        // Qt has already let go of the keyboard, unless another window has it.
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (!event->spontaneous() && (!focus || focus == dialog.windowHandle()))
+            giveKeyboardBack(isUsable(inFront->opener) ? inFront->opener.data() : ownerOf(dialog));
         return false;
     });
     setShownWithoutActivating(dialog, false);
     showRestored(dialog);
     keepInFront(inFrontOf(dialog));
-    dialog.activateWindow();
+    askForKeyboard(dialog);
 }
 
 void openDialog(QDialog* dialog) {
@@ -129,7 +224,7 @@ void bringForward(QWidget& window) {
     if (dialogs.isEmpty()) {
         setShownWithoutActivating(window, false);
         showRestored(window);
-        window.activateWindow();
+        askForKeyboard(window);
         return;
     }
     // Were the window to take the keyboard even for a moment, a key meant for the box could land in it.
@@ -141,8 +236,11 @@ void bringForward(QWidget& window) {
 
 void showWithoutFocus(QWidget& window) {
     setShownWithoutActivating(window, true);
+    const bool wasShown = window.isVisible();
     showRestored(window);
     keepInFront(inFrontOf(window));
+    if (!wasShown)
+        raiseAgainWhenMapped(window);
 }
 
 void setStaysOnTop(QWidget& window, bool onTop) {

@@ -71,6 +71,43 @@ TEST_P(StackingTest, ANoticeAtTheStartStaysInFrontOfTheNotesAndAppletsThatFollow
     EXPECT_EQ(notes.last().text, "Eggs");
 }
 
+TEST_P(StackingTest, NotesLoadedAtTheStartStandAboveTheAppletsThatWereResumed) {
+    prepareDesktop({note("Milk", 300, 500), note("Bread", 350, 450), note("Eggs", 400, 400)},
+                   {"tkrapim", "tkracalc"});
+    m_program.startUp();
+    const rig::WindowId scheduler = m_desktop.waitForWindow(schedulerTitle);
+    const rig::WindowId calculator = m_desktop.waitForWindow(calculatorTitle);
+    const QList<rig::WindowId> notes = {m_desktop.waitForWindow("Milk"), m_desktop.waitForWindow("Bread"),
+                                        m_desktop.waitForWindow("Eggs")};
+    m_desktop.waitUntilInFront(notes.last());
+    const QList<rig::WindowId> stacking = m_desktop.stackingOf(notes.last());
+    for (const rig::WindowId& note : notes) {
+        EXPECT_GT(stacking.indexOf(note), stacking.indexOf(scheduler));
+        EXPECT_GT(stacking.indexOf(note), stacking.indexOf(calculator));
+    }
+    exit();
+}
+
+TEST_P(StackingTest, ANoteGetsTheKeyboardBackWhenItsDialogCloses) {
+    prepareDesktop({note("Milk", 300, 500), note("Eggs", 400, 400)}, {"tkrapim"});
+    m_program.startUp();
+    m_desktop.waitForWindow(schedulerTitle);
+    const rig::WindowId note = m_desktop.waitForWindow("Eggs");
+    m_desktop.waitUntilInFront(note);
+    for (const auto& [key, title] :
+         {std::pair{"ctrl+t", "Note Alarm"}, {"ctrl+l", "PM Tackoras - Show Note"}}) {
+        m_desktop.press(key);
+        m_desktop.waitUntilInFront(m_desktop.waitForWindow(title));
+        m_desktop.press("Escape");
+        m_desktop.waitUntilGone(title);
+        m_desktop.waitUntilInFront(note);
+    }
+    m_desktop.press("End");
+    m_desktop.type(" and milk");
+    m_desktop.waitForWindow("Eggs and milk");
+    exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(UnderEachWindowManager, StackingTest,
                          testing::Values(rig::WindowManager::openbox, rig::WindowManager::xfwm4),
                          [](const auto& manager) { return rig::nameOf(manager.param).toStdString(); });

@@ -66,14 +66,6 @@ SchedulerWindow::~SchedulerWindow() {
     tkraall::tellMain(AppletStateEvent(APPLET_SCHEDULER, false));
 }
 
-bool SchedulerWindow::event(QEvent* event) {
-    // When a dialog closes, the window manager may pass the keyboard to a reminder that has come up
-    // meanwhile. Asking for it back must wait until the dialog has really gone.
-    if (event->type() == QEvent::WindowUnblocked)
-        QTimer::singleShot(0, this, &QWidget::activateWindow);
-    return QWidget::event(event);
-}
-
 QMenuBar* SchedulerWindow::makeMenuBar() {
     auto* bar = new QMenuBar;
     fillEventMenu(bar->addMenu(mnemonic("~Event")));

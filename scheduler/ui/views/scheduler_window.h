@@ -22,9 +22,6 @@ public:
     explicit SchedulerWindow(ItemStore& store);
     ~SchedulerWindow() override;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     QMenuBar* makeMenuBar();
     void fillEventMenu(QMenu* menu);
