@@ -68,34 +68,47 @@ void setShownWithoutActivating(QWidget& window, bool withoutActivating) {
         handle->setProperty("_q_showWithoutActivating", withoutActivating ? QVariant(true) : QVariant());
 }
 
-/// Runs `job` once the window manager has put the window on the screen, unless it is hidden again first.
-class WhenMapped : public QObject {
+bool isUsable(const QWidget* window) {
+    return window && window->isVisible() && !window->isMinimized();
+}
+
+/// Runs `job` at the first event of a type, unless the window is hidden first.
+class OnceAt : public QObject {
 public:
-    WhenMapped(QWidget& window, std::function<void()> job)
-        : QObject(&window), m_handle(window.windowHandle()), m_job(std::move(job)) {
-        m_handle->installEventFilter(this);
+    OnceAt(QObject& watched, QEvent::Type type, std::function<void()> job)
+        : QObject(&watched), m_type(type), m_job(std::move(job)) {
+        watched.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_handle && event->type() == QEvent::Expose && m_handle->isExposed()) {
+        if (watched == parent() && event->type() == m_type && (m_type != QEvent::Expose || isExposed())) {
             m_job();
             deleteLater();
-        } else if (watched == m_handle && event->type() == QEvent::Hide) {
+        } else if (watched == parent() && event->type() == QEvent::Hide) {
             deleteLater();
         }
         return false;
     }
 
 private:
-    QWindow* m_handle;
+    bool isExposed() const { return static_cast<const QWindow*>(parent())->isExposed(); }
+
+    QEvent::Type m_type;
     std::function<void()> m_job;
 };
 
+/// Runs `job` once the window manager has put the window on the screen.
 void whenMapped(QWidget& window, std::function<void()> job) {
     if (!window.windowHandle() || window.windowHandle()->isExposed())
         job();
     else
-        new WhenMapped(window, std::move(job));
+        new OnceAt(*window.windowHandle(), QEvent::Expose, std::move(job));
+}
+
+/// The window that asked for the keyboard last.
+QPointer<QWidget>& lastAsked() {
+    static QPointer<QWidget> window;
+    return window;
 }
 
 constexpr auto raisedProperty = "raisedAs";
@@ -157,25 +170,20 @@ void requestKeyboard(const QWidget& window) {
 /// The keyboard goes to the window that asked for it last, also when windows that asked before come up
 /// later and the window manager gives it to them.
 void askForKeyboard(QWidget& window) {
-    static QPointer<QWidget> lastAsked;
-    lastAsked = &window;
+    lastAsked() = &window;
     if (!x11Connection()) {
         window.activateWindow();
         return;
     }
     whenMapped(window, [] {
-        if (lastAsked && lastAsked->isVisible() && lastAsked->windowHandle()->isExposed())
-            requestKeyboard(*lastAsked);
+        if (const QWidget* asked = lastAsked(); isUsable(asked) && asked->windowHandle()->isExposed())
+            requestKeyboard(*asked);
     });
 }
 
 void activate(QWidget& window) {
     setShownWithoutActivating(window, false);
     askForKeyboard(window);
-}
-
-bool isUsable(const QWidget* window) {
-    return window && window->isVisible() && !window->isMinimized();
 }
 
 /// Gives the keyboard back when a dialog that had it closes.
@@ -239,8 +247,14 @@ void showWithoutFocus(QWidget& window) {
     const bool wasShown = window.isVisible();
     showRestored(window);
     keepInFront(inFrontOf(window));
-    if (!wasShown)
-        raiseAgainWhenMapped(window);
+    if (wasShown)
+        return;
+    raiseAgainWhenMapped(window);
+    // A window manager may give it the keyboard all the same as it comes up.
+    new OnceAt(window, QEvent::WindowActivate, [&window] {
+        if (const QWidget* asked = lastAsked(); asked != &window && isUsable(asked))
+            requestKeyboard(*asked);
+    });
 }
 
 void setStaysOnTop(QWidget& window, bool onTop) {

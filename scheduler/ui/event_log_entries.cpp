@@ -19,8 +19,10 @@ void Scheduler_LoadContainer() {
         if (window->isHidden())
             showWithoutFocus(*window);
     });
+    // Once the start is over, so that the applets and notes that come up meanwhile do not cover it.
     if (!state.eventLog.rows().empty())
-        showWithoutFocus(*window);
+        QMetaObject::invokeMethod(
+            window, [window] { showWithoutFocus(*window); }, Qt::QueuedConnection);
 }
 
 void Scheduler_UnloadContainer() {

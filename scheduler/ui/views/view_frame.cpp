@@ -19,10 +19,11 @@ ViewFrame::ViewFrame(QWidget* view, Qt::Alignment corner, std::optional<QSize> s
     setWidget(view);
     setWindowIcon(view->windowIcon());
 
-    // "Stay on Top", the only item that can be ticked, would keep the other views from coming forward.
+    // "Stay on Top", the only item that can be ticked, would keep the other views from coming forward. Hiding
+    // it is not enough: the frame shows it again whenever the view is minimised, maximised or restored.
     for (QAction* item : systemMenu()->actions()) {
         if (item->isCheckable())
-            item->setVisible(false);
+            systemMenu()->removeAction(item);
     }
     QAction* closeItem = systemMenu()->actions().constLast();
     closeItem->setEnabled(false);

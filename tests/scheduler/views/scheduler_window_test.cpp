@@ -409,6 +409,19 @@ TEST_F(SchedulerWindowTest, TheTimeLineShowsThatItemsLieOutsideIt) {
     EXPECT_FALSE(hasSign());
 }
 
+TEST_F(SchedulerWindowTest, NoViewCanBeKeptAboveTheOthers) {
+    open();
+    for (QMdiSubWindow* view : m_window->findChildren<QMdiSubWindow*>()) {
+        // The frame makes its menu's items anew as its state changes.
+        view->showMaximized();
+        view->showMinimized();
+        view->showNormal();
+        for (const QAction* item : view->systemMenu()->actions())
+            EXPECT_FALSE(item->isCheckable() && item->isVisible()) << qPrintable(item->text());
+        EXPECT_FALSE(view->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+}
+
 TEST_F(SchedulerWindowTest, AbsurdItemsAreShownWithoutHarm) {
     ProfileChanges types;
     tkraall::writeEventType(types, {"Meeting", ICON_MEETING});
