@@ -63,7 +63,7 @@ TEST_P(StackingTest, ANoticeAtTheStartStaysInFrontOfTheNotesAndAppletsThatFollow
     m_desktop.press("Return");
     waitForMessages(0);
     exit();
-    const Profile profile = settings();
+    Profile profile = settings();
     tkramain::NoteStore store(profile, m_folder.path());
     QList<tkramain::Note> notes;
     ASSERT_TRUE(store.load(notes));
