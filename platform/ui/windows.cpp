@@ -131,21 +131,24 @@ void keepInFront(const QList<QWidget*>& dialogs) {
         dialog->raise();
 }
 
+/// Raises again, in their order, the windows that were raised after this one, and the boxes in front of them.
+void raiseThoseAfter(const QWidget& window, bool andItself) {
+    QList<QWidget*> later;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->isVisible() && (raisedAs(*other) > raisedAs(window) || (andItself && other == &window)))
+            later.append(other);
+    }
+    std::ranges::sort(later, {}, [](const QWidget* other) { return raisedAs(*other); });
+    for (QWidget* other : std::as_const(later)) {
+        other->raise();
+        keepInFront(inFrontOf(*other));
+    }
+}
+
 /// A window manager puts a window that comes up without the keyboard below the one that has it, whatever it
 /// was asked before; so the window is raised again once it is there, and with it all that was raised later.
 void raiseAgainWhenMapped(QWidget& window) {
-    whenMapped(window, [&window] {
-        QList<QWidget*> later;
-        for (QWidget* other : QApplication::topLevelWidgets()) {
-            if (other->isVisible() && raisedAs(*other) >= raisedAs(window))
-                later.append(other);
-        }
-        std::ranges::sort(later, {}, [](const QWidget* other) { return raisedAs(*other); });
-        for (QWidget* other : std::as_const(later)) {
-            other->raise();
-            keepInFront(inFrontOf(*other));
-        }
-    });
+    whenMapped(window, [&window] { raiseThoseAfter(window, true); });
 }
 
 /// Asks the window manager for the keyboard as the user would: one that a program asks for may be refused.
@@ -175,10 +178,12 @@ void askForKeyboard(QWidget& window) {
         window.activateWindow();
         return;
     }
-    whenMapped(window, [] {
+    whenMapped(window, [&window] {
         if (const QWidget* asked = lastAsked(); isUsable(asked) && asked->windowHandle()->isExposed())
             requestKeyboard(*asked);
     });
+    // A window manager raises the window that it gives the keyboard, over those that came up after it.
+    new OnceAt(window, QEvent::WindowActivate, [&window] { raiseThoseAfter(window, false); });
 }
 
 void activate(QWidget& window) {

@@ -2,6 +2,7 @@
 // window managers that decide these each in their own way.
 
 #include "main/core/note_store.h"
+#include "services/core/item_keys.h"
 #include "tests/desktop/program_test.h"
 
 #include <csignal>
@@ -106,6 +107,33 @@ TEST_P(StackingTest, ANoteGetsTheKeyboardBackWhenItsDialogCloses) {
     m_desktop.type(" and milk");
     m_desktop.waitForWindow("Eggs and milk");
     exit();
+}
+
+TEST_P(StackingTest, TheEventLogComesUpInFrontOfTheSchedulerAlsoWhenBothAreResumed) {
+    prepareDesktop({}, {"tkrapim"});
+    _SCHEDULED item{.szTitle = "Pills"};
+    item.sID = 1;
+    std::tie(item.sYear, item.sMonth, item.sDay, item.sHour) = std::tuple(2024, 3, 5, 10);
+    item.sOption = REPEAT_INTERVAL;
+    item.sDays = 1;
+    item.sValidWeekdays.fill(1);
+    ProfileChanges changes;
+    tkraall::writeItem(changes, item);
+    ASSERT_TRUE(Profile(m_folder.path("tkrapim.ini")).commit(changes));
+    m_program.fakeTime("@2024-03-05 09:59:30 x10");
+
+    // First as the reminder comes due, then as the next start shows it again.
+    for (int start = 0; start < 2; ++start) {
+        m_program.startUp();
+        const rig::WindowId scheduler = m_desktop.waitForWindow(schedulerTitle);
+        const rig::WindowId log = m_desktop.waitForWindow("PM Tackoras - Event Log");
+        const auto isAbove = [&] {
+            const QList<rig::WindowId> stacking = m_desktop.stackingOf(log);
+            return stacking.indexOf(log) > stacking.indexOf(scheduler);
+        };
+        EXPECT_TRUE(rig::waitUntil(isAbove)) << start;
+        exit();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderEachWindowManager, StackingTest,
