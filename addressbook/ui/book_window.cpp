@@ -84,7 +84,9 @@ BookWindow::BookWindow(AddressStore& store)
     resize(QSize(64 * line, 34 * line).boundedTo(screen()->availableSize() * 0.9));
     Window_GetSettings(placementKey, *this, Restore::PositionAndSize);
 
-    tkraall::report(nullptr, store.OpenDataFile());
+    // Told once the book is on the screen, in front of it.
+    QMetaObject::invokeMethod(
+        this, [this, opened = store.OpenDataFile()] { tkraall::report(this, opened); }, Qt::QueuedConnection);
     if (store.isOpen())
         m_conversion.start();
     showStatus();

@@ -18,7 +18,7 @@ QString unusedBackupPath() {
 } // namespace
 
 OldFileConversion::OldFileConversion(AddressStore& store, QWidget* owner)
-    : m_store(store), m_path(tkraall::dataPath("tkrabook.dat")),
+    : m_store(store), m_path(tkraall::dataPath("tkrabook.dat")), m_owner(owner),
       m_adder(store, owner, "Error migrating old address. Continue?") {
     connect(&m_reader, &Worker::finished, this, [this] {
         storeWhatIsMissing();
@@ -52,8 +52,8 @@ void OldFileConversion::tLoad_Addresses() {
 
 void OldFileConversion::storeWhatIsMissing() {
     QList<Contact> stored;
-    if (!tkraall::report(nullptr, m_reading) ||
-        !tkraall::report(nullptr, m_store.readContacts(m_store.addresses(), stored)))
+    if (!tkraall::report(m_owner, m_reading) ||
+        !tkraall::report(m_owner, m_store.readContacts(m_store.addresses(), stored)))
         return;
     QSet<QString> origins;
     for (const Contact& contact : stored)
@@ -66,12 +66,12 @@ void OldFileConversion::storeWhatIsMissing() {
 
 void OldFileConversion::retireOldFile() {
     if (!m_file.isSound) {
-        tkraall::report(nullptr, setAsideDamaged(m_path));
+        tkraall::report(m_owner, setAsideDamaged(m_path));
     } else if (m_file.fitsUncut && !m_adder.hasSkipped()) {
-        tkraall::report(nullptr, removeFile(m_path));
+        tkraall::report(m_owner, removeFile(m_path));
     } else if (const QString backup = unusedBackupPath();
-               tkraall::report(nullptr, renameFile(m_path, backup))) {
-        tkraall::MBox(nullptr, "ok", "i", 0, {},
+               tkraall::report(m_owner, renameFile(m_path, backup))) {
+        tkraall::MBox(m_owner, "ok", "i", 0, {},
                       "Not everything in the old address book could be taken over in full.\n\n"
                       "The old file has been kept as " +
                           backup + '.');

@@ -35,6 +35,8 @@ private:
     /// The reader's results, which are its own until it has finished.
     Status m_reading;
     OldAddressFile m_file;
+    /// The book, whose window the notices of the conversion stand in front of.
+    QWidget* m_owner;
     BulkAdder m_adder;
     Worker m_reader;
 };

@@ -136,6 +136,19 @@ TEST_P(StackingTest, TheEventLogComesUpInFrontOfTheSchedulerAlsoWhenBothAreResum
     }
 }
 
+TEST_P(StackingTest, TheAddressBooksNoticesStandInFrontOfTheBook) {
+    prepareDesktop({}, {"tkrabook"});
+    m_folder.write("tkrabook.dat", QByteArray(100, '\xff'));
+    m_program.startUp();
+    const rig::WindowId book = m_desktop.waitForWindow("PM Tackoras - Address Book");
+    const rig::WindowId box = messageInFront();
+    EXPECT_THAT(m_desktop.property(box, "WM_TRANSIENT_FOR").toStdString(),
+                testing::EndsWith(QString("0x%1").arg(book.toULongLong(), 0, 16).toStdString()));
+    m_desktop.press("Return");
+    m_desktop.waitUntilInFront(book);
+    exit();
+}
+
 INSTANTIATE_TEST_SUITE_P(UnderEachWindowManager, StackingTest,
                          testing::Values(rig::WindowManager::openbox, rig::WindowManager::xfwm4),
                          [](const auto& manager) { return rig::nameOf(manager.param).toStdString(); });
