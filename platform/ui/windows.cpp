@@ -178,7 +178,7 @@ void askForKeyboard(QWidget& window) {
         window.activateWindow();
         return;
     }
-    whenMapped(window, [&window] {
+    whenMapped(window, [] {
         if (const QWidget* asked = lastAsked(); isUsable(asked) && asked->windowHandle()->isExposed())
             requestKeyboard(*asked);
     });
