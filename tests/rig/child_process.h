@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <vector>
+
 namespace rig {
 
 /// A process that ends with this object, and with the test program should that crash.
@@ -13,6 +15,9 @@ public:
     void setVariable(const QString& name, const QString& value);
     /// Makes it subject to file permissions even when it runs as root.
     void obeyFilePermissions() { m_obeysPermissions = true; }
+    /// Lets it write in these folders alone, and in no other file of the machine: it sees the rest read-only.
+    /// For programs that are given random input, which may name any file. Devices stay as they are.
+    void confineWritesTo(const QStringList& folders);
     /// Throws if the program cannot be started.
     void launch(const QString& program, const QStringList& arguments = {});
 
@@ -23,6 +28,8 @@ public:
 
 private:
     bool m_obeysPermissions = false;
+    /// Made before the fork, since the child may not allocate.
+    std::vector<QByteArray> m_writableFolders;
 };
 
 } // namespace rig
