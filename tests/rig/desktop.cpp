@@ -23,23 +23,26 @@ QString nameOf(WindowManager manager) {
     return manager == WindowManager::openbox ? "openbox" : "xfwm4";
 }
 
-Desktop::Desktop(QSize size, WindowManager manager) {
+Desktop::Desktop(QSize size, WindowManager manager, const QString& openboxConfig) {
     m_server.launch("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-dpi", "96", "-screen", "0",
                              QString("%1x%2x24").arg(size.width()).arg(size.height())});
     waitOrThrow([this] { return m_server.canReadLine(); }, "the X server");
     m_display = ':' + m_server.readLine().trimmed();
     m_windowManager.setVariable("DISPLAY", m_display);
     if (manager == WindowManager::openbox)
-        startOpenbox();
+        startOpenbox(openboxConfig);
     else
         startXfwm4();
 }
 
-void Desktop::startOpenbox() {
+void Desktop::startOpenbox(const QString& config) {
     // Openbox announces itself before it is ready, and loses windows that come in between.
     // It runs its start-up command when it really is.
     const QString ready = m_folder.filePath("ready");
-    m_windowManager.launch("openbox", {"--sm-disable", "--startup", "touch " + ready});
+    QStringList options = {"--sm-disable", "--startup", "touch " + ready};
+    if (!config.isEmpty())
+        options << "--config-file" << config;
+    m_windowManager.launch("openbox", options);
     waitOrThrow([&ready] { return QFile::exists(ready); }, "the window manager");
 }
 

@@ -19,7 +19,9 @@ QString nameOf(WindowManager manager);
 /// Whatever is waited for in vain fails the test by throwing.
 class Desktop {
 public:
-    explicit Desktop(QSize size = {1280, 1024}, WindowManager manager = WindowManager::openbox);
+    /// Openbox takes its settings from `openboxConfig` if one is given, else from the system's.
+    explicit Desktop(QSize size = {1280, 1024}, WindowManager manager = WindowManager::openbox,
+                     const QString& openboxConfig = {});
 
     const QString& display() const { return m_display; }
     /// Ends the X server under its clients.
@@ -60,7 +62,7 @@ public:
 private:
     QList<WindowId> search(const QStringList& criteria) const;
 
-    void startOpenbox();
+    void startOpenbox(const QString& config);
     void startXfwm4();
 
     ChildProcess m_server;

@@ -224,7 +224,7 @@ private:
     rig::TempFolder m_data;
     rig::TempFolder m_scratch;
     rig::Modem m_modem{m_data.path()};
-    rig::Desktop m_desktop;
+    rig::Desktop m_desktop{{1280, 1024}, rig::WindowManager::openbox, TKRA_SOAK_FOLDER "/openbox.xml"};
     XHands m_hands{m_desktop.display()};
     rig::InstalledProgram m_program{m_desktop, m_data.path()};
     unsigned long m_icon = 0;
