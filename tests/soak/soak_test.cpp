@@ -143,14 +143,19 @@ private:
             target = *icon;
             button = 3;
         }
-        const QRect& place = target.place;
-        const QPoint point(place.x() + pick(std::max(place.width(), 1)),
-                           place.y() + pick(std::max(place.height(), 1)));
+        // Now and then on the title bar, whose buttons close and maximise.
+        const bool onTitleBar = !target.titleBar.isEmpty() && pick(8) == 0;
+        const QRect& place = onTitleBar ? target.titleBar : target.place;
+        // The title bar's buttons lie at its right end.
+        const int x = onTitleBar && pick(2) == 0 ? place.width() - 1 - pick(std::min(place.width(), 60))
+                                                 : pick(std::max(place.width(), 1));
+        const QPoint point(place.x() + x, place.y() + pick(std::max(place.height(), 1)));
         const int count = button == 1 && pick(5) == 0 ? 2 : 1;
-        note(QString("%1 %2 at %3,%4 in %5%6")
+        note(QString("%1 %2 at %3,%4 %5 %6%7")
                  .arg(count == 2 ? "double" : "click", button == 1 ? "left" : "right")
                  .arg(point.x() - place.x())
                  .arg(point.y() - place.y())
+                 .arg(onTitleBar ? "on the title bar of" : "in")
                  .arg(target.id == m_icon ? QString("the icon") : QString("\"%1\"").arg(target.title))
                  .arg(target.isPopup ? " (a menu)" : ""));
         m_hands.click(point, button, count);

@@ -59,6 +59,25 @@ QString XHands::titleOf(unsigned long window) const {
     return title;
 }
 
+QRect XHands::titleBarOf(unsigned long window, const QRect& place) const {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    QRect bar;
+    // Left, right, top, bottom.
+    if (XGetWindowProperty(m_display, window, atom("_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL, &type,
+                           &format, &count, &left, &data) == Success &&
+        data != nullptr && format == 32 && count == 4) {
+        const auto* extents = reinterpret_cast<const unsigned long*>(data);
+        const int top = static_cast<int>(extents[2]);
+        bar = QRect(place.x(), place.y() - top, place.width(), top);
+    }
+    XFree(data);
+    return bar.height() > 4 ? bar : QRect();
+}
+
 QString XHands::focusedTitle() const {
     ::Window focus = 0;
     int revert = 0;
@@ -83,7 +102,9 @@ void XHands::findWindows(unsigned long window, bool isPopup, int depth, qint64 p
         int y = 0;
         ::Window child = 0;
         XTranslateCoordinates(m_display, window, m_root, 0, 0, &x, &y, &child);
-        found.append({window, QRect(x, y, attributes.width, attributes.height), isPopup, titleOf(window)});
+        const QRect place(x, y, attributes.width, attributes.height);
+        found.append(
+            {window, place, isPopup ? QRect() : titleBarOf(window, place), isPopup, titleOf(window)});
         return;
     }
     if (depth == 3)

@@ -23,6 +23,8 @@ public:
         unsigned long id = 0;
         /// On the screen, without the window manager's frame.
         QRect place;
+        /// The title bar that the window manager gives it, or none.
+        QRect titleBar;
         /// A menu or a tooltip, which the window manager does not manage.
         bool isPopup = false;
         QString title;
@@ -47,6 +49,7 @@ private:
     unsigned long atom(const char* name) const;
     qint64 pidOf(unsigned long window) const;
     QString titleOf(unsigned long window) const;
+    QRect titleBarOf(unsigned long window, const QRect& place) const;
     void findWindows(unsigned long window, bool isPopup, int depth, qint64 pid, QList<Window>& found) const;
 
     Display* m_display = nullptr;
