@@ -31,20 +31,23 @@ bool setReadOnly(const char* path, bool readOnly) {
     return ::mount_setattr(AT_FDCWD, path, AT_RECURSIVE, &attributes, sizeof attributes) == 0;
 }
 
-/// In the child, between fork and exec: only system calls. A user who is not root becomes root of a user
-/// namespace of their own, which may make mounts.
+/// Root makes a mount namespace of its own; anyone else, or root where that is refused, first becomes root of
+/// a user namespace of their own, which may.
+bool enterOwnMounts() {
+    if (::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0)
+        return true;
+    char uidMap[32];
+    char gidMap[32];
+    const int uidSize = std::snprintf(uidMap, sizeof uidMap, "0 %u 1", ::geteuid());
+    const int gidSize = std::snprintf(gidMap, sizeof gidMap, "0 %u 1", ::getegid());
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeFile("/proc/self/setgroups", "deny", 4) &&
+           writeFile("/proc/self/uid_map", uidMap, uidSize) &&
+           writeFile("/proc/self/gid_map", gidMap, gidSize);
+}
+
+/// In the child, between fork and exec: only system calls.
 bool confineWrites(const std::vector<QByteArray>& writable) {
-    if (::geteuid() != 0) {
-        char uidMap[32];
-        char gidMap[32];
-        const int uidSize = std::snprintf(uidMap, sizeof uidMap, "0 %u 1", ::geteuid());
-        const int gidSize = std::snprintf(gidMap, sizeof gidMap, "0 %u 1", ::getegid());
-        if (::unshare(CLONE_NEWUSER) != 0 || !writeFile("/proc/self/setgroups", "deny", 4) ||
-            !writeFile("/proc/self/uid_map", uidMap, uidSize) ||
-            !writeFile("/proc/self/gid_map", gidMap, gidSize))
-            return false;
-    }
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    if (!enterOwnMounts() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return false;
     for (const QByteArray& folder : writable) {
         if (::mount(folder.constData(), folder.constData(), nullptr, MS_BIND | MS_REC, nullptr) != 0)

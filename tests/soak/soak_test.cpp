@@ -65,11 +65,15 @@ public:
 
     /// Empty if all went well, else what to tell: the seed, the last steps and what went wrong.
     QString run(int steps) {
+        if (!canConfine())
+            return "This machine lets no process have mounts of its own, by which the soak keeps "
+                   "random input from writing outside the program's folders.";
         try {
             start();
             for (m_step = 1; m_step <= steps; ++m_step) {
                 takeStep();
                 m_hands.sync();
+                // What the dialer sends is taken, so that the line never fills.
                 m_modem.received();
                 if (const QString failure = check(m_step % pingEvery == 0); !failure.isEmpty())
                     return report(failure);
@@ -84,6 +88,13 @@ public:
     }
 
 private:
+    bool canConfine() const {
+        rig::ChildProcess probe;
+        probe.confineWritesTo({m_scratch.path()});
+        probe.launch("/bin/true");
+        return probe.waitForExit() == 0;
+    }
+
     void start() {
         m_program.startUp();
         m_icon = m_program.icon().toULong();
@@ -254,6 +265,19 @@ TEST_P(SoakTest, RandomInputNeitherKillsNorFreezesIt) {
 INSTANTIATE_TEST_SUITE_P(, SoakTest,
                          testing::Values(Run{"EmptyFolder", false, 1}, Run{"FilledFolder", true, 2}),
                          [](const testing::TestParamInfo<Run>& run) { return run.param.name; });
+
+// What keeps random input in a file dialog from writing anywhere else.
+TEST(ConfinedWritesTest, AChildWritesInItsFoldersAlone) {
+    const rig::TempFolder inside;
+    const rig::TempFolder outside;
+    rig::ChildProcess child;
+    child.confineWritesTo({inside.path()});
+    child.launch(
+        "sh", {"-c", QString("touch '%1' && ! touch '%2'").arg(inside.path("made"), outside.path("made"))});
+    EXPECT_EQ(child.waitForExit(), 0);
+    EXPECT_TRUE(inside.has("made"));
+    EXPECT_FALSE(outside.has("made"));
+}
 
 } // namespace
 } // namespace soak
