@@ -50,6 +50,19 @@ constexpr const char* movingKeys[] = {"Return", "Escape", "Tab",   "Insert", "De
 constexpr const char* functionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                         "F7", "F8", "F9", "F10", "F11", "F12"};
 
+/// Whether this machine lets a process have mounts of its own, by which the soak keeps random input in a
+/// file dialog from writing outside the program's folders. Where it does not, the soak does not run at all.
+bool canConfineWrites() {
+    const rig::TempFolder folder;
+    rig::ChildProcess probe;
+    probe.confineWritesTo({folder.path()});
+    probe.launch("/bin/true");
+    return probe.waitForExit() == 0;
+}
+
+constexpr auto cannotConfine = "This machine lets no process have mounts of its own, by which the soak keeps "
+                               "random input from writing outside the program's folders.";
+
 /// The whole program on a desktop of its own, driven by one seed until it fails or the steps are done.
 class Soak {
 public:
@@ -65,9 +78,8 @@ public:
 
     /// Empty if all went well, else what to tell: the seed, the last steps and what went wrong.
     QString run(int steps) {
-        if (!canConfine())
-            return "This machine lets no process have mounts of its own, by which the soak keeps "
-                   "random input from writing outside the program's folders.";
+        if (!canConfineWrites())
+            return cannotConfine;
         try {
             start();
             for (m_step = 1; m_step <= steps; ++m_step) {
@@ -88,13 +100,6 @@ public:
     }
 
 private:
-    bool canConfine() const {
-        rig::ChildProcess probe;
-        probe.confineWritesTo({m_scratch.path()});
-        probe.launch("/bin/true");
-        return probe.waitForExit() == 0;
-    }
-
     void start() {
         m_program.startUp();
         m_icon = m_program.icon().toULong();
@@ -257,6 +262,8 @@ struct Run {
 class SoakTest : public testing::TestWithParam<Run> {};
 
 TEST_P(SoakTest, RandomInputNeitherKillsNorFreezesIt) {
+    if (!canConfineWrites())
+        GTEST_SKIP() << cannotConfine;
     Soak soak(GetParam().isFilled, seedOr(GetParam().seed));
     const QString failure = soak.run(stepCount());
     EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
@@ -268,6 +275,8 @@ INSTANTIATE_TEST_SUITE_P(, SoakTest,
 
 // What keeps random input in a file dialog from writing anywhere else.
 TEST(ConfinedWritesTest, AChildWritesInItsFoldersAlone) {
+    if (!canConfineWrites())
+        GTEST_SKIP() << cannotConfine;
     const rig::TempFolder inside;
     const rig::TempFolder outside;
     rig::ChildProcess child;
