@@ -282,6 +282,8 @@ public:
         m_desktop.type("t");
         m_desktop.type("1250.40+380.25+99.99=");
         m_desktop.type("*3=");
+        // A key that was typed shows pressed for a moment; the picture shows the keys at rest.
+        QTest::qWait(500);
         m_camera.take("calculator", {calculator});
         close(calculator, "Calculator");
 
