@@ -45,7 +45,7 @@ TEST_F(ScanTest, AReminderComesUpCountsDownExpiresAndMovesOn) {
     EXPECT_EQ(rows(), QStringList{"Pills\nExpire: 30 min(s)."});
     scan("2024-03-05 10:01", 29);
     restart();
-    EXPECT_TRUE(rig::waitUntil([this] { return window()->isVisible(); })) << "once the start is over";
+    EXPECT_TRUE(rig::waitUntil([] { return window()->isVisible(); })) << "once the start is over";
     EXPECT_EQ(rows(), QStringList{"Pills\nExpire: 1 min(s)."});
     scan("2024-03-05 10:30");
     EXPECT_EQ(rows(), QStringList{"Pills\nExpired: 05/03/24 (10:30)"});
