@@ -1,15 +1,23 @@
 #include "platform/ui/window_mover.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <optional>
+#include <utility>
 
 inline namespace platform {
 namespace {
 
 constexpr int keyboardStep = 8;
 
+/// Hands the window to the window manager once the pointer has gone past the drag distance, so that its
+/// snapping and edge resistance apply. Until then the press may still be a click or the first half of a
+/// double click. While the window manager moves the window, the pointer is its own; whatever movement still
+/// reaches the window, because there is no such window manager or because it took over too late, the window
+/// follows itself.
 class DragMover : public QObject {
 public:
     DragMover(QWidget* handle, Qt::MouseButton button, Qt::KeyboardModifiers keys)
@@ -21,20 +29,39 @@ public:
         const auto* mouse = static_cast<QSinglePointEvent*>(event);
         const QPoint pointer = mouse->globalPosition().toPoint();
         if (!mouse->buttons().testFlag(m_button))
-            m_grip.reset();
+            m_drag.reset();
         else if (event->type() == QEvent::MouseButtonPress && mouse->button() == m_button &&
                  (mouse->modifiers() & m_keys) == m_keys)
-            m_grip = pointer - m_handle->window()->pos();
-        else if (event->type() == QEvent::MouseMove && m_grip)
-            m_handle->window()->move(pointer - *m_grip);
+            m_drag = Drag{pointer, pointer - m_handle->window()->pos()};
+        else if (event->type() == QEvent::MouseMove && m_drag)
+            follow(pointer);
         return false;
     }
 
 private:
+    struct Drag {
+        QPoint press;
+        /// Where the window is held, from its corner.
+        QPoint grip;
+        bool hasBegun = false;
+    };
+
+    void follow(QPoint pointer) {
+        if (!m_drag->hasBegun &&
+            (pointer - m_drag->press).manhattanLength() < QApplication::startDragDistance())
+            return;
+        QWidget* window = m_handle->window();
+        window->move(pointer - m_drag->grip);
+        // Qt asks the window manager for a move held by the left button, so it would wait for that
+        // button's release.
+        if (!std::exchange(m_drag->hasBegun, true) && m_button == Qt::LeftButton && window->windowHandle())
+            window->windowHandle()->startSystemMove();
+    }
+
     QWidget* m_handle;
     Qt::MouseButton m_button;
     Qt::KeyboardModifiers m_keys;
-    std::optional<QPoint> m_grip;
+    std::optional<Drag> m_drag;
 };
 
 /// Holds the mouse and the keyboard for the length of one Move command.

@@ -1,6 +1,7 @@
 #include "platform/ui/window_sizer.h"
 
 #include <QMouseEvent>
+#include <QWindow>
 
 inline namespace platform {
 namespace {
@@ -53,6 +54,11 @@ public:
             m_held = under;
             m_grip = pointer;
             m_start = m_window->geometry();
+            // The window manager's own sizing snaps to the screen's edges and to other windows. While it
+            // sizes the window, the pointer is its own; whatever movement still reaches the window, because
+            // there is no such window manager or because it took over too late, the window follows itself.
+            if (m_held && m_window->windowHandle())
+                m_window->windowHandle()->startSystemResize(m_held);
         } else if (m_held && event->type() == QEvent::MouseMove) {
             m_window->setGeometry(draggedBy(pointer - m_grip));
         }

@@ -123,6 +123,38 @@ TEST_P(NotePlaceTest, ANoteDoesNotCreep) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTitleBar, NotePlaceTest, testing::Bool());
 
+TEST_F(NotesTest, ANoteWithoutATitleBarFollowsADragAndStaysWhereItWasPut) {
+    ProfileChanges changes;
+    GuiProfileWriteData(changes, "PMStart", "sTitleBar", qint16{0});
+    ASSERT_TRUE(settings().commit(changes));
+    m_program.startUp();
+    m_program.chooseFromMenu("n");
+    const rig::WindowId note = writeInNewNote("Milk");
+    expectAt("Milk", {540, 437, 200, 150});
+
+    // Past the drag distance the note catches up with the pointer and is handed to the window manager;
+    // what the window manager does not take, the note follows itself.
+    const auto pointAt = [](int x, int y) {
+        return QStringList{"mousemove", QString::number(x), QString::number(y)};
+    };
+    m_desktop.run("xdotool", pointAt(640, 442) << "mousedown"
+                                               << "1");
+    m_desktop.run("xdotool", pointAt(628, 442));
+    EXPECT_TRUE(rig::waitUntil([&] { return m_desktop.geometry(note).x() == 528; }));
+    m_desktop.run("xdotool", pointAt(500, 400));
+    m_desktop.run("xdotool", pointAt(300, 300) << "mouseup"
+                                               << "1");
+    const QRect place(200, 295, 200, 150);
+    expectAt("Milk", place);
+    // Neither a click nor a hover afterwards takes it along.
+    m_desktop.click({300, 300});
+    m_desktop.run("xdotool", pointAt(700, 700));
+    expectAt("Milk", place);
+
+    restart();
+    expectAt("Milk", place);
+}
+
 TEST_F(NotesTest, ANoteWhoseFileArrivesInTheTrashIsDeletedAfterTheQuestion) {
     m_program.startUp();
     m_program.chooseFromMenu("n");
