@@ -1,5 +1,7 @@
 #include "platform/ui/window_mover.h"
 
+#include "platform/ui/x11.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,7 +56,8 @@ private:
         window->move(pointer - m_drag->grip);
         // Qt asks the window manager for a move held by the left button, so it would wait for that
         // button's release.
-        if (!std::exchange(m_drag->hasBegun, true) && m_button == Qt::LeftButton && window->windowHandle())
+        if (!std::exchange(m_drag->hasBegun, true) && m_button == Qt::LeftButton && window->windowHandle() &&
+            isLeftButtonDown())
             window->windowHandle()->startSystemMove();
     }
 

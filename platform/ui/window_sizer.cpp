@@ -1,5 +1,7 @@
 #include "platform/ui/window_sizer.h"
 
+#include "platform/ui/x11.h"
+
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -57,7 +59,7 @@ public:
             // The window manager's own sizing snaps to the screen's edges and to other windows. While it
             // sizes the window, the pointer is its own; whatever movement still reaches the window, because
             // there is no such window manager or because it took over too late, the window follows itself.
-            if (m_held && m_window->windowHandle())
+            if (m_held && m_window->windowHandle() && isLeftButtonDown())
                 m_window->windowHandle()->startSystemResize(m_held);
         } else if (m_held && event->type() == QEvent::MouseMove) {
             m_window->setGeometry(draggedBy(pointer - m_grip));
