@@ -186,6 +186,52 @@ void askForKeyboard(QWidget& window) {
     new OnceAt(window, QEvent::WindowActivate, [&window] { raiseThoseAfter(window, false); });
 }
 
+/// A window manager may give the keyboard to a window that comes up without it all the same, as it maps it;
+/// then the keyboard goes back to the window that asked for it last. An activation that the user's click or
+/// key brought is the user's choice and is kept: the first of these that reaches the window ends the watch,
+/// and if the window manager's activation for that click came first, the window comes forward again.
+class KeyboardHandBack : public QObject {
+public:
+    explicit KeyboardHandBack(QWidget& window) : QObject(&window), m_window(window) {
+        window.installEventFilter(this);
+        window.windowHandle()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched == &m_window && !m_handedBack) {
+                if (const QWidget* asked = lastAsked(); asked != &m_window && isUsable(asked)) {
+                    requestKeyboard(*asked);
+                    m_handedBack = true;
+                }
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            if (watched == m_window.windowHandle()) {
+                if (m_handedBack)
+                    bringForward(m_window);
+                deleteLater();
+                m_window.windowHandle()->removeEventFilter(this);
+                m_window.removeEventFilter(this);
+            }
+            break;
+        case QEvent::Hide:
+            if (watched == &m_window)
+                deleteLater();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    bool m_handedBack = false;
+};
+
 void activate(QWidget& window) {
     setShownWithoutActivating(window, false);
     askForKeyboard(window);
@@ -255,11 +301,7 @@ void showWithoutFocus(QWidget& window) {
     if (wasShown)
         return;
     raiseAgainWhenMapped(window);
-    // A window manager may give it the keyboard all the same as it comes up.
-    new OnceAt(window, QEvent::WindowActivate, [&window] {
-        if (const QWidget* asked = lastAsked(); asked != &window && isUsable(asked))
-            requestKeyboard(*asked);
-    });
+    new KeyboardHandBack(window);
 }
 
 void setStaysOnTop(QWidget& window, bool onTop) {

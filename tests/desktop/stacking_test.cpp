@@ -122,6 +122,21 @@ TEST_P(StackingTest, ANoteGetsTheKeyboardBackWhenItsDialogCloses) {
     exit();
 }
 
+TEST_P(StackingTest, AClickGivesTheKeyboardToANoteThatCameUpWithoutIt) {
+    prepareDesktop({note("Milk", 300, 500), note("Eggs", 400, 400)}, {});
+    m_program.startUp();
+    const rig::WindowId milk = m_desktop.waitForWindow("Milk");
+    m_desktop.waitUntilInFront(m_desktop.waitForWindow("Eggs"));
+    // Milk has not had the keyboard yet: the click is its first activation.
+    m_desktop.click(m_desktop.geometry(milk).center());
+    m_desktop.waitUntilInFront(milk);
+    m_desktop.press("ctrl+End");
+    m_desktop.type(" and honey");
+    m_desktop.waitForWindow("Milk and honey");
+    m_desktop.waitUntilInFront(milk);
+    exit();
+}
+
 TEST_P(StackingTest, TheEventLogComesUpInFrontOfTheSchedulerAlsoWhenBothAreResumed) {
     prepareDesktop({}, {"tkrapim"});
     scheduleReminder();
