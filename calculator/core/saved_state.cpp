@@ -2,6 +2,8 @@
 
 #include "platform/core/font_name.h"
 
+#include <optional>
+
 namespace tkracalc {
 namespace {
 
@@ -12,9 +14,10 @@ QString readText(const ProfileSection& section, const char* key) {
 }
 
 /// Stored as a long, of which only the lower half counts.
-qint16 readCoordinate(const ProfileSection& section, const char* key) {
+std::optional<qint16> readCoordinate(const ProfileSection& section, const char* key) {
     qint32 coordinate = 0;
-    GuiProfileReadData(section, key, coordinate);
+    if (!GuiProfileReadData(section, key, coordinate))
+        return std::nullopt;
     return static_cast<qint16>(coordinate);
 }
 
@@ -27,9 +30,12 @@ QString SavedState::tapeFontOrDefault() const {
 void SavedState::read(const ProfileSection& section) {
     qint16 tapeShown = 0;
     GuiProfileReadData(section, "sCalcTape", tapeShown);
+    const std::optional<qint16> x = readCoordinate(section, "lCalcx");
+    const std::optional<qint16> y = readCoordinate(section, "lCalcy");
     *this = {
-        .lCalcx = readCoordinate(section, "lCalcx"),
-        .lCalcy = readCoordinate(section, "lCalcy"),
+        .lCalcx = x.value_or(0),
+        .lCalcy = y.value_or(0),
+        .hasPlace = x && y,
         .sCalcTape = tapeShown == 1,
         .szCalcMem = GuiVal(readText(section, "szCalcMem")),
         .szCalcLast = GuiVal(readText(section, "szCalcLast")),

@@ -13,6 +13,8 @@ struct SavedState {
 
     qint32 lCalcx = 0;
     qint32 lCalcy = 0;
+    /// A place was stored, where the user left the calculator; else it opens at the lower left by default.
+    bool hasPlace = false;
     /// The tape is folded out.
     bool sCalcTape = false;
     Scaled szCalcMem;

@@ -67,7 +67,7 @@ CalculatorWindow::CalculatorWindow(const SavedState& saved, const QString& separ
     foldTape(saved.sCalcTape);
     showState();
     m_keypad->takeKeyboard();
-    restorePosition(*this, saved.lCalcx, saved.lCalcy);
+    restorePosition(*this, saved.lCalcx, saved.lCalcy, saved.hasPlace ? Placed::byUser : Placed::byDefault);
 
     m_pause.setSingleShot(true);
     connect(&m_pause, &QTimer::timeout, this, &CalculatorWindow::saveWanted);
@@ -139,6 +139,7 @@ SavedState CalculatorWindow::state() const {
     return {
         .lCalcx = place.x,
         .lCalcy = place.y,
+        .hasPlace = true,
         .sCalcTape = m_isTapeOut,
         .szCalcMem = m_engine.memory(),
         .szCalcLast = m_engine.lastValue(),

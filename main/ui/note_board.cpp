@@ -35,10 +35,10 @@ NoteWindow* NoteBoard::find(int number) const {
     return found == m_windows.end() ? nullptr : *found;
 }
 
-NoteWindow* NoteBoard::add(const Note& note, const tkraall::StartOptions& options) {
-    Note placed = note;
-    placed.place = openingPlace(note.place, desktopSize());
-    auto* window = new NoteWindow(m_notes, m_notes.add(placed), options);
+NoteWindow* NoteBoard::add(const Note& note, const tkraall::StartOptions& options, Placed placed) {
+    Note opened = note;
+    opened.place = openingPlace(note.place, desktopSize());
+    auto* window = new NoteWindow(m_notes, m_notes.add(opened), options, placed);
     window->setTitle(titleOf(note));
     m_windows.append(window);
     ++m_noteCount;
@@ -49,17 +49,17 @@ NoteWindow* NoteBoard::add(const Note& note, const tkraall::StartOptions& option
     return window;
 }
 
-NoteWindow* NoteBoard::Note_Create(const Note& note) {
-    Notes_Open({note});
+NoteWindow* NoteBoard::Note_Create(const Note& note, Placed placed) {
+    Notes_Open({note}, placed);
     return m_windows.constLast();
 }
 
-void NoteBoard::Notes_Open(const QList<Note>& notes) {
+void NoteBoard::Notes_Open(const QList<Note>& notes, Placed placed) {
     if (notes.isEmpty())
         return;
     const auto options = current<tkraall::StartOptions>();
     for (const Note& note : notes) {
-        NoteWindow* window = add(note, options);
+        NoteWindow* window = add(note, options, placed);
         if (&note == &notes.constLast())
             window->activate();
         else
@@ -70,6 +70,7 @@ void NoteBoard::Notes_Open(const QList<Note>& notes) {
 }
 
 NoteWindow* NoteBoard::Note_New(Note model) {
+    const Placed placed = model.place == StoredRect{} ? Placed::byDefault : Placed::byUser;
     if (model.foreground == 0 && model.background == 0) {
         const auto defaults =
             current<tkraall::NoteDefaults>({0, 0, model.place.cx, model.place.cy, model.font});
@@ -79,7 +80,7 @@ NoteWindow* NoteBoard::Note_New(Note model) {
         model.foreground = defaults.Foreground;
     }
     model.text = tkraall::Notes_GetDateStamp();
-    NoteWindow* window = Note_Create(model);
+    NoteWindow* window = Note_Create(model, placed);
     window->editor().moveCursor(QTextCursor::End);
     return window;
 }

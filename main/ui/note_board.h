@@ -29,11 +29,12 @@ public:
     int noteCount() const { return m_noteCount; }
 
     /// Opens a note and gives it the keyboard.
-    NoteWindow* Note_Create(const Note& note);
+    NoteWindow* Note_Create(const Note& note, Placed placed = Placed::byUser);
     /// Opens the notes and gives the last one the keyboard, with one change to the list of open notes.
-    void Notes_Open(const QList<Note>& notes);
+    void Notes_Open(const QList<Note>& notes, Placed placed = Placed::byUser);
     /// Opens a note that is like the model but for its text, which is the date and time.
-    /// A model without colours takes its looks and its size from the settings.
+    /// A model without colours takes its looks and its size from the settings; one without a place opens
+    /// where the settings put new notes, beside the icon if that is kept above there.
     NoteWindow* Note_New(Note model = {});
     /// Closes a note for good.
     void remove(NoteWindow* window);
@@ -60,7 +61,7 @@ signals:
     void saved();
 
 private:
-    NoteWindow* add(const Note& note, const tkraall::StartOptions& options);
+    NoteWindow* add(const Note& note, const tkraall::StartOptions& options, Placed placed = Placed::byUser);
     void saveAfter(std::chrono::milliseconds delay);
     void updateRegistry();
 

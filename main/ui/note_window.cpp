@@ -21,7 +21,7 @@ Qt::WindowFlags flagsFor(const tkraall::StartOptions& options) {
 
 } // namespace
 
-NoteWindow::NoteWindow(OpenNotes& notes, int number, const tkraall::StartOptions& options)
+NoteWindow::NoteWindow(OpenNotes& notes, int number, const tkraall::StartOptions& options, Placed placed)
     : QWidget(nullptr, flagsFor(options)), m_notes(notes), m_number(number),
       m_paper(options.sTitleBar ? Paper::Plain : Paper::Sticky), m_editor(note().text, this),
       m_style(&m_editor, StyleChooser::Scope::FontAndColours) {
@@ -36,7 +36,7 @@ NoteWindow::NoteWindow(OpenNotes& notes, int number, const tkraall::StartOptions
     if (!options.sTaskList)
         keepOutOfTaskList(*this);
     setLook(initial.font, initial.foreground, initial.background);
-    setPlace(initial.place);
+    setPlace(initial.place, placed);
 
     m_editor.setFocus();
     m_editor.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -56,9 +56,9 @@ void NoteWindow::setTitle(QString title) {
     setWindowTitle(title.replace("[*]", "[*][*]"));
 }
 
-void NoteWindow::setPlace(const StoredRect& place) {
+void NoteWindow::setPlace(const StoredRect& place, Placed placed) {
     setWindowState(Qt::WindowNoState);
-    platform::restoreGeometry(*this, place);
+    platform::restoreGeometry(*this, place, placed);
     if (Note* note = entry())
         note->place = storedGeometry(*this);
     emit changed();

@@ -3,6 +3,7 @@
 #include "main/core/open_notes.h"
 #include "main/ui/note_editor.h"
 #include "main/ui/note_paper.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/style_chooser.h"
 #include "resource_ids.h"
 #include "services/core/start_options.h"
@@ -20,7 +21,8 @@ class NoteWindow : public QWidget {
 public:
     /// It shows that entry of the open notes, which must last for as long as it is on the screen, and is not
     /// shown yet. The options decide on its title bar and its entry in the task list.
-    NoteWindow(OpenNotes& notes, int number, const tkraall::StartOptions& options);
+    NoteWindow(OpenNotes& notes, int number, const tkraall::StartOptions& options,
+               Placed placed = Placed::byUser);
 
     /// Its running number, which no other note of this run has.
     int number() const { return m_number; }
@@ -31,7 +33,7 @@ public:
 
     void setTitle(QString title);
     /// Puts it there, or as near as keeps it in view.
-    void setPlace(const StoredRect& place);
+    void setPlace(const StoredRect& place, Placed placed = Placed::byUser);
     void setLook(const QString& font, qint32 foreground, qint32 background);
 
     /// Shows it above the others, and leaves the keyboard where it is.

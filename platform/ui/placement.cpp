@@ -1,6 +1,6 @@
 #include "platform/ui/placement.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 inline namespace platform {
@@ -30,6 +30,29 @@ public:
 private:
     static constexpr auto name = "askedPlace";
 };
+
+/// Space between a window and one kept above that it makes way for, enough for the frame of either.
+constexpr int besideGap = 8;
+
+/// Moves a rectangle to the right of every window of the program that is kept above the others and would
+/// cover part of it, such as an icon in a corner.
+QRect besideWindowsOnTop(const QWidget& window, QRect wanted) {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const QWidget* other : QApplication::topLevelWidgets()) {
+            if (other == &window || !other->isVisible() ||
+                !other->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                continue;
+            // Each move is to the right of one of them, so that it ends.
+            const QRect covered = other->frameGeometry();
+            if (covered.intersects(wanted)) {
+                wanted.moveLeft(covered.right() + 1 + besideGap);
+                moved = true;
+            }
+        }
+    }
+    return wanted;
+}
 
 void placeInView(QWidget& window, const QRect& wanted) {
     QList<ScreenArea> screens;
@@ -62,18 +85,19 @@ StoredRect storedGeometry(const QWidget& window) {
                     mainScreen());
 }
 
-void restoreGeometry(QWidget& window, const StoredRect& stored) {
+void restoreGeometry(QWidget& window, const StoredRect& stored, Placed placed) {
     // The size is settled first: were the window to grow afterwards, its lower edge would move.
     const QSize size =
         QSize(stored.cx, stored.cy)
             .expandedTo(window.minimumSize().isNull() ? window.minimumSizeHint() : window.minimumSize())
             .boundedTo(window.maximumSize());
-    placeInView(window, fromStored({stored.x, stored.y, size.width(), size.height()}, mainScreen()));
+    const QRect wanted = fromStored({stored.x, stored.y, size.width(), size.height()}, mainScreen());
+    placeInView(window, placed == Placed::byDefault ? besideWindowsOnTop(window, wanted) : wanted);
 }
 
-void restorePosition(QWidget& window, qint32 x, qint32 y) {
+void restorePosition(QWidget& window, qint32 x, qint32 y, Placed placed) {
     const QSize size = settledSize(window);
-    restoreGeometry(window, {x, y, size.width(), size.height()});
+    restoreGeometry(window, {x, y, size.width(), size.height()}, placed);
 }
 
 QPoint storedPoint(QPoint global) {

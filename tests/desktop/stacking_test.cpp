@@ -137,6 +137,40 @@ TEST_P(StackingTest, AClickGivesTheKeyboardToANoteThatCameUpWithoutIt) {
     exit();
 }
 
+TEST_P(StackingTest, WindowsAtTheLowerLeftByDefaultStandBesideTheIconButAChosenPlaceIsKept) {
+    prepareDesktop({}, {"tkracalc"});
+    ProfileChanges sizes;
+    GuiProfileWriteData(sizes, "PMNotes", "cx", qint32{200});
+    GuiProfileWriteData(sizes, "PMNotes", "cy", qint32{150});
+    ASSERT_TRUE(settings().commit(sizes));
+    m_program.startUp();
+    const QRect icon = m_desktop.geometry(m_program.icon());
+    const QRect calculator = m_desktop.geometry(m_desktop.waitForWindow(calculatorTitle));
+    EXPECT_FALSE(calculator.intersects(icon)) << calculator.x() << ',' << calculator.y();
+    EXPECT_GE(calculator.bottom(), icon.top());
+    // The rig finds the icon's menu under openbox alone.
+    if (GetParam() == rig::WindowManager::openbox) {
+        m_program.chooseFromMenu("n");
+        const auto isNewNote = [this] {
+            return m_desktop.property(m_desktop.activeWindow(), "_NET_WM_NAME").contains(':');
+        };
+        rig::waitOrThrow(isNewNote, "a new note");
+        const QRect note = m_desktop.geometry(m_desktop.activeWindow());
+        EXPECT_FALSE(note.intersects(icon)) << note.x() << ',' << note.y();
+        EXPECT_GE(note.bottom(), icon.top());
+    }
+    exit();
+
+    ProfileChanges corner;
+    GuiProfileWriteData(corner, "PMCalc", "lCalcx", qint32{0});
+    GuiProfileWriteData(corner, "PMCalc", "lCalcy", qint32{0});
+    GuiProfileWriteData(corner, "Rivlet", "tkracalc", qint16{1});
+    ASSERT_TRUE(settings().commit(corner));
+    m_program.startUp();
+    EXPECT_TRUE(m_desktop.geometry(m_desktop.waitForWindow(calculatorTitle)).intersects(icon));
+    exit();
+}
+
 TEST_P(StackingTest, TheEventLogComesUpInFrontOfTheSchedulerAlsoWhenBothAreResumed) {
     prepareDesktop({}, {"tkrapim"});
     scheduleReminder();
