@@ -192,6 +192,26 @@ TEST_P(StackingTest, TheEventLogComesUpInFrontOfTheSchedulerAlsoWhenBothAreResum
     }
 }
 
+TEST_P(StackingTest, AChimesErrorStandsInFrontOfTheEventLogOfTheSameMinute) {
+    prepareDesktop({}, {"tkrapim", "tkraclok"});
+    scheduleReminder();
+    // A chime on the hour, with no wave file to play. The clock takes its chimes from the settings once they
+    // hold its colours.
+    ProfileChanges chime;
+    GuiProfileWriteData(chime, "PMClock", "lForeground", qint32{0xFF0000});
+    GuiProfileWriteData(chime, "PMClock", "lDimmed", qint32{0x0000FF});
+    GuiProfileWriteData(chime, "PMClock", "bChimeHour", true);
+    ASSERT_TRUE(settings().commit(chime));
+    m_program.fakeTime("@2024-03-05 09:59:30 x10");
+    m_program.startUp();
+    m_desktop.waitForWindow("PM Tackoras - Event Log");
+    const rig::WindowId box = messageInFront();
+    EXPECT_THAT(m_desktop.property(box, "WM_NAME").toStdString(), testing::HasSubstr("PM Tackoras"));
+    m_desktop.press("Return");
+    waitForMessages(0);
+    exit();
+}
+
 TEST_P(StackingTest, TheAddressBooksNoticesStandInFrontOfTheBook) {
     prepareDesktop({}, {"tkrabook"});
     m_folder.write("tkrabook.dat", QByteArray(100, '\xff'));
