@@ -4,6 +4,8 @@
 #include "platform/ui/windows.h"
 #include "tkraall.h"
 
+#include <QPointer>
+
 namespace tkramain {
 
 NoteAlarms::NoteAlarms(NoteBoard& board) : m_board(board), m_store(tkraall::settings()) {
@@ -26,10 +28,11 @@ void NoteAlarms::parkUnlessDeclined(NoteWindow* window, const AlarmMinute& when)
         park(window, when);
         return;
     }
+    // A box for a hidden note stands on its own, so the note may be gone by the time it is answered.
     tkraall::MBox(window, "yn", "w", 0, {}, "An alarm exists for this time slot. Overwrite?",
-                  [this, window, when](Answer answer) {
-                      if (answer == MBID_YES)
-                          park(window, when);
+                  [this, note = QPointer(window), when](Answer answer) {
+                      if (answer == MBID_YES && note)
+                          park(note, when);
                   });
 }
 

@@ -67,6 +67,20 @@ TEST_F(NoteAlarmsTest, AMinuteHoldsOneNote) {
     EXPECT_EQ(storedNotes(), QList{eggs});
 }
 
+TEST_F(NoteAlarmsTest, ANoteThatGoesWhileItsQuestionIsOpenIsNotParked) {
+    const QList<NoteWindow*> windows = open({milk, eggs});
+    setAlarm(windows[0], 1);
+    // Hidden, so that the question stands on its own and outlives the note.
+    windows[1]->hide();
+    setAlarm(windows[1], 1);
+    m_board.remove(windows[1]);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rig::answerMessage("Yes"), "An alarm exists for this time slot. Overwrite?");
+    EXPECT_THAT(m_board.windows(), IsEmpty());
+    m_alarms.Alarms_Check(m_longAfter);
+    EXPECT_THAT(m_board.windows().size(), 1) << "the first note comes back, the one that went does not";
+}
+
 TEST_F(NoteAlarmsTest, ANoteThatCannotBeParkedStaysOpen) {
     NoteWindow* window = open({milk}).first();
     const rig::FullDisk full;
