@@ -10,6 +10,8 @@
 #include "tkraall.h"
 #include "tkraprnt.h"
 
+#include <QPointer>
+
 namespace tkramain {
 namespace {
 
@@ -151,10 +153,12 @@ void NoteCommands::deleteNote(NoteWindow* window) {
         m_board.remove(window);
         return;
     }
-    tkraall::MBox(window, "yn", "q", 0, {}, "Delete active note?", [this, window](Answer answer) {
-        if (answer == MBID_YES)
-            m_board.remove(window);
-    });
+    // The note may be gone by the time the answer comes, and another one may have taken its address.
+    tkraall::MBox(window, "yn", "q", 0, {}, "Delete active note?",
+                  [this, note = QPointer(window)](Answer answer) {
+                      if (answer == MBID_YES && note)
+                          m_board.remove(note);
+                  });
 }
 
 void NoteCommands::printNote(NoteWindow* window) {
