@@ -16,18 +16,6 @@ protected:
     Profile items() const { return Profile(m_folder.path("tkrapim.ini")); }
     _SCHEDULED stored() const { return tkraall::readItem(items().section("1")); }
 
-    /// Stores it from outside as item 1, daily at 10:00.
-    void schedule(_SCHEDULED item) const {
-        item.sID = 1;
-        std::tie(item.sYear, item.sMonth, item.sDay, item.sHour) = std::tuple(2024, 3, 5, 10);
-        item.sOption = REPEAT_INTERVAL;
-        item.sDays = 1;
-        item.sValidWeekdays.fill(1);
-        ProfileChanges changes;
-        tkraall::writeItem(changes, item);
-        ASSERT_TRUE(items().commit(changes));
-    }
-
     rig::WindowId workInAnotherWindow() {
         m_other.setVariable("DISPLAY", m_desktop.display());
         m_other.launch("xmessage", {"-title", "Letter", "Dear Ann"});
@@ -43,7 +31,7 @@ protected:
 TEST_F(DueItemsTest, AReminderComesUpWithoutTakingTheKeyboardAndIsSnoozedAndAcknowledged) {
     m_program.startUp();
     const rig::WindowId letter = workInAnotherWindow();
-    schedule({.szTitle = "Pills"});
+    scheduleDaily({.szTitle = "Pills"});
     const rig::WindowId log = m_desktop.waitForWindow(eventLog);
     EXPECT_EQ(m_desktop.activeWindow(), letter);
 
@@ -83,7 +71,7 @@ TEST_F(DueItemsTest, AProgramsWindowIsShownAsTheItemAsks) {
                           "xprop -id $second -f _NET_WM_PID 32c -set _NET_WM_PID $tools\n");
     QFile::setPermissions(m_folder.path("job"), QFile::ReadOwner | QFile::ExeOwner);
     const rig::WindowId letter = workInAnotherWindow();
-    schedule({.szProgNote = m_folder.path("job"), .sFullScreen = 1, .sMinimized = 1});
+    scheduleDaily({.szProgNote = m_folder.path("job"), .sFullScreen = 1, .sMinimized = 1});
     m_program.fakeTime("@2024-03-05 09:59:00 x4");
     m_program.startUp();
 

@@ -30,19 +30,6 @@ protected:
         ASSERT_TRUE(profile.commit(changes));
     }
 
-    /// A daily reminder at 10:00, from 5 March 2024 on.
-    void scheduleReminder() const {
-        _SCHEDULED item{.szTitle = "Pills"};
-        item.sID = 1;
-        std::tie(item.sYear, item.sMonth, item.sDay, item.sHour) = std::tuple(2024, 3, 5, 10);
-        item.sOption = REPEAT_INTERVAL;
-        item.sDays = 1;
-        item.sValidWeekdays.fill(1);
-        ProfileChanges changes;
-        tkraall::writeItem(changes, item);
-        ASSERT_TRUE(Profile(m_folder.path("tkrapim.ini")).commit(changes));
-    }
-
     static tkramain::Note note(const QString& text, qint32 x, qint32 y) {
         return {.text = text, .font = "10.Helv", .place = {x, y, 200, 150}};
     }
@@ -173,7 +160,7 @@ TEST_P(StackingTest, WindowsAtTheLowerLeftByDefaultStandBesideTheIconButAChosenP
 
 TEST_P(StackingTest, TheEventLogComesUpInFrontOfTheSchedulerAlsoWhenBothAreResumed) {
     prepareDesktop({}, {"tkrapim"});
-    scheduleReminder();
+    scheduleDaily({.szTitle = "Pills"});
     m_program.fakeTime("@2024-03-05 09:59:30 x10");
 
     // First as the reminder comes due, then as the next start shows it again. Xfwm4 may still raise the
@@ -194,7 +181,7 @@ TEST_P(StackingTest, TheEventLogComesUpInFrontOfTheSchedulerAlsoWhenBothAreResum
 
 TEST_P(StackingTest, AChimesErrorStandsInFrontOfTheEventLogOfTheSameMinute) {
     prepareDesktop({}, {"tkrapim", "tkraclok"});
-    scheduleReminder();
+    scheduleDaily({.szTitle = "Pills"});
     // A chime on the hour, with no wave file to play. The clock takes its chimes from the settings once they
     // hold its colours.
     ProfileChanges chime;

@@ -29,53 +29,43 @@ unsigned long XHands::atom(const char* name) const {
     return XInternAtom(m_display, name, False);
 }
 
-qint64 XHands::pidOf(unsigned long window) const {
-    Atom type = 0;
-    int format = 0;
+QByteArray XHands::property(unsigned long window, const char* name, unsigned long type, int format,
+                            long length) const {
+    Atom actualType = 0;
+    int actualFormat = 0;
     unsigned long count = 0;
     unsigned long left = 0;
     unsigned char* data = nullptr;
-    qint64 pid = 0;
-    if (XGetWindowProperty(m_display, window, atom("_NET_WM_PID"), 0, 1, False, XA_CARDINAL, &type, &format,
+    QByteArray value;
+    if (XGetWindowProperty(m_display, window, atom(name), 0, length, False, type, &actualType, &actualFormat,
                            &count, &left, &data) == Success &&
-        data != nullptr && count == 1 && format == 32)
-        pid = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data));
+        data != nullptr && actualFormat == format) {
+        // Xlib hands 32-bit items over as longs.
+        const qsizetype itemSize = format == 32 ? qsizetype(sizeof(long)) : format / 8;
+        value = QByteArray(reinterpret_cast<const char*>(data), qsizetype(count) * itemSize);
+    }
     XFree(data);
-    return pid;
+    return value;
+}
+
+qint64 XHands::pidOf(unsigned long window) const {
+    const QByteArray pid = property(window, "_NET_WM_PID", XA_CARDINAL, 32, 1);
+    return pid.size() == sizeof(long)
+               ? static_cast<qint64>(*reinterpret_cast<const unsigned long*>(pid.data()))
+               : 0;
 }
 
 QString XHands::titleOf(unsigned long window) const {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    QString title;
-    if (XGetWindowProperty(m_display, window, atom("_NET_WM_NAME"), 0, 256, False, atom("UTF8_STRING"), &type,
-                           &format, &count, &left, &data) == Success &&
-        data != nullptr && format == 8)
-        title = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
-    XFree(data);
-    return title;
+    return QString::fromUtf8(property(window, "_NET_WM_NAME", atom("UTF8_STRING"), 8, 256));
 }
 
 QRect XHands::titleBarOf(unsigned long window, const QRect& place) const {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    QRect bar;
     // Left, right, top, bottom.
-    if (XGetWindowProperty(m_display, window, atom("_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL, &type,
-                           &format, &count, &left, &data) == Success &&
-        data != nullptr && format == 32 && count == 4) {
-        const auto* extents = reinterpret_cast<const unsigned long*>(data);
-        const int top = static_cast<int>(extents[2]);
-        bar = QRect(place.x(), place.y() - top, place.width(), top);
-    }
-    XFree(data);
-    return bar.height() > 4 ? bar : QRect();
+    const QByteArray extents = property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 32, 4);
+    if (extents.size() != 4 * qsizetype(sizeof(long)))
+        return {};
+    const int top = static_cast<int>(reinterpret_cast<const unsigned long*>(extents.data())[2]);
+    return top > 4 ? QRect(place.x(), place.y() - top, place.width(), top) : QRect();
 }
 
 QString XHands::focusedTitle() const {

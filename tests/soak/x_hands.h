@@ -47,6 +47,9 @@ public:
 
 private:
     unsigned long atom(const char* name) const;
+    /// The value of a window's property, empty where it has none of that type and format.
+    QByteArray property(unsigned long window, const char* name, unsigned long type, int format,
+                        long length) const;
     qint64 pidOf(unsigned long window) const;
     QString titleOf(unsigned long window) const;
     QRect titleBarOf(unsigned long window, const QRect& place) const;
