@@ -5,25 +5,52 @@
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 
+#include <optional>
+#include <utility>
+
 namespace tkracalc {
 namespace {
 
-/// Where blanks are narrower than digits, it widens those before an amount until that ends in its column.
+/// Where blanks, signs and separators are narrower than digits, it widens them until each amount ends in
+/// its column. An amount that fills the column has no blank before it, so its sign and separator take the
+/// room that digits would.
 class ColumnAligner : public QSyntaxHighlighter {
 public:
     using QSyntaxHighlighter::QSyntaxHighlighter;
 
 protected:
     void highlightBlock(const QString& text) override {
-        if (!text.startsWith(' ') || !CalculationLine::parse(text))
+        const std::optional<CalculationLine> line = CalculationLine::parse(text);
+        if (!line || line->amount.size() > amountColumns)
             return;
         const QFontMetricsF metrics(document()->defaultFont());
-        const double shortfall = metrics.horizontalAdvance(QString(amountColumns, '0')) -
-                                 metrics.horizontalAdvance(text.first(amountColumns));
+        const QString column = text.first(amountColumns);
+        const double shortfall =
+            metrics.horizontalAdvance(QString(amountColumns, '0')) - metrics.horizontalAdvance(column);
+        if (column.startsWith(' ')) {
+            widen(0, shortfall);
+            return;
+        }
+        const double digit = metrics.horizontalAdvance('0');
+        QList<std::pair<qsizetype, double>> narrow;
+        double room = 0;
+        for (qsizetype i = 0; i < column.size(); ++i) {
+            if (const double lacks = digit - metrics.horizontalAdvance(column[i]);
+                !column[i].isDigit() && lacks > 0) {
+                narrow.append({i, lacks});
+                room += lacks;
+            }
+        }
+        for (const auto& [at, lacks] : narrow)
+            widen(at, shortfall * lacks / room);
+    }
+
+private:
+    void widen(qsizetype at, double by) {
         QTextCharFormat wider;
         wider.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-        wider.setFontLetterSpacing(shortfall);
-        setFormat(0, 1, wider);
+        wider.setFontLetterSpacing(by);
+        setFormat(static_cast<int>(at), 1, wider);
     }
 };
 

@@ -258,8 +258,9 @@ TEST_F(CalculatorTest, AmountsLineUpInAProportionalFontOnTheScreenAndOnPaper) {
     ProfileChanges changes;
     SavedState{.sCalcTape = true,
                .szTapeFont = "12.Tms Rmn",
-               .szCalcTape = lines({"15 +", "1234567.25 ÷", "-0.5  ", longAmount + " ="}) + "Rent\n" +
-                             lines({"1 +"}).repeated(70)}
+               .szCalcTape =
+                   lines({"15 +", "1234567.25 ÷", "-0.5  ", "-12345.33333333333 =", longAmount + " ="}) +
+                   "Rent\n" + lines({"1 +"}).repeated(70)}
         .write(changes);
     ASSERT_TRUE(tkraall::settings().commit(changes));
     open();
@@ -272,14 +273,17 @@ TEST_F(CalculatorTest, AmountsLineUpInAProportionalFontOnTheScreenAndOnPaper) {
     tape()->moveCursor(QTextCursor::Start);
     EXPECT_NEAR(amountEnd(0), amountEnd(1), 1);
     EXPECT_NEAR(amountEnd(0), amountEnd(2), 1);
+    EXPECT_NEAR(amountEnd(0), amountEnd(3), 1);
 
     startPrinting();
     const rig::PrintedJob job = server.waitForJob();
-    EXPECT_EQ(job.lines().first(5), QStringList({"15 +", "1234567.25 ÷", "-0.5", longAmount + " =", "Rent"}));
-    EXPECT_EQ(job.lines().size(), 75);
+    EXPECT_EQ(job.lines().first(6), QStringList({"15 +", "1234567.25 ÷", "-0.5",
+                                                 "-12345.33333333333 =", longAmount + " =", "Rent"}));
+    EXPECT_EQ(job.lines().size(), 76);
     EXPECT_EQ(job.pages.size(), 2);
     EXPECT_NEAR(job.word("15").box.right(), job.word("1234567.25").box.right(), 0.2);
     EXPECT_NEAR(job.word("15").box.right(), job.word("-0.5").box.right(), 0.2);
+    EXPECT_NEAR(job.word("15").box.right(), job.word("-12345.33333333333").box.right(), 0.2);
     EXPECT_TRUE(rig::waitUntil([] { return !rig::findWindow("Print Tape"); }));
 
     startPrinting();
