@@ -1,6 +1,6 @@
 #include "platform/ui/window_mover.h"
 
-#include "platform/ui/x11.h"
+#include "platform/ui/system_drag.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,9 +17,8 @@ constexpr int keyboardStep = 8;
 
 /// Hands the window to the window manager once the pointer has gone past the drag distance, so that its
 /// snapping and edge resistance apply. Until then the press may still be a click or the first half of a
-/// double click. While the window manager moves the window, the pointer is its own; whatever movement still
-/// reaches the window, because there is no such window manager or because it took over too late, the window
-/// follows itself.
+/// double click. Once the window manager has the move, the window is where it puts it, whatever movement
+/// still reaches the window; where no window manager takes it, the window follows the pointer itself.
 class DragMover : public QObject {
 public:
     DragMover(QWidget* handle, Qt::MouseButton button, Qt::KeyboardModifiers keys)
@@ -46,19 +45,20 @@ private:
         /// Where the window is held, from its corner.
         QPoint grip;
         bool hasBegun = false;
+        /// The window manager moves the window from here on.
+        bool isWindowManagers = false;
     };
 
     void follow(QPoint pointer) {
-        if (!m_drag->hasBegun &&
-            (pointer - m_drag->press).manhattanLength() < QApplication::startDragDistance())
+        if (m_drag->isWindowManagers || (!m_drag->hasBegun && (pointer - m_drag->press).manhattanLength() <
+                                                                  QApplication::startDragDistance()))
             return;
         QWidget* window = m_handle->window();
         window->move(pointer - m_drag->grip);
-        // Qt asks the window manager for a move held by the left button, so it would wait for that
-        // button's release.
-        if (!std::exchange(m_drag->hasBegun, true) && m_button == Qt::LeftButton && window->windowHandle() &&
-            isLeftButtonDown())
-            window->windowHandle()->startSystemMove();
+        // The window manager is told of a move held by the left button, so it waits for that button's
+        // release.
+        if (!std::exchange(m_drag->hasBegun, true) && m_button == Qt::LeftButton)
+            m_drag->isWindowManagers = handDragToWindowManager(*window, pointer);
     }
 
     QWidget* m_handle;

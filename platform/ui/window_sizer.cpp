@@ -1,6 +1,6 @@
 #include "platform/ui/window_sizer.h"
 
-#include "platform/ui/x11.h"
+#include "platform/ui/system_drag.h"
 
 #include <QMouseEvent>
 #include <QWindow>
@@ -56,12 +56,11 @@ public:
             m_held = under;
             m_grip = pointer;
             m_start = m_window->geometry();
-            // The window manager's own sizing snaps to the screen's edges and to other windows. While it
-            // sizes the window, the pointer is its own; whatever movement still reaches the window, because
-            // there is no such window manager or because it took over too late, the window follows itself.
-            if (m_held && m_window->windowHandle() && isLeftButtonDown())
-                m_window->windowHandle()->startSystemResize(m_held);
-        } else if (m_held && event->type() == QEvent::MouseMove) {
+            // The window manager's own sizing snaps to the screen's edges and to other windows. Once it has
+            // the sizing, the window is what it makes it, whatever movement still reaches the window; where
+            // no window manager takes it, the window follows the pointer itself.
+            m_isWindowManagers = m_held && handDragToWindowManager(*m_window, pointer, m_held);
+        } else if (m_held && !m_isWindowManagers && event->type() == QEvent::MouseMove) {
             m_window->setGeometry(draggedBy(pointer - m_grip));
         }
         return m_held != Qt::Edges();
@@ -78,6 +77,7 @@ private:
 
     QWidget* m_window;
     Qt::Edges m_held;
+    bool m_isWindowManagers = false;
     QPoint m_grip;
     QRect m_start;
 };
