@@ -11,8 +11,10 @@
 /// The installed program, not yet started, with a desktop and an empty data folder of its own.
 class ProgramTest : public testing::Test {
 protected:
-    explicit ProgramTest(rig::WindowManager manager = rig::WindowManager::openbox)
-        : m_desktop({1280, 1024}, manager) {}
+    /// Openbox takes its settings from `openboxConfig` if one is given, else from the system's.
+    explicit ProgramTest(rig::WindowManager manager = rig::WindowManager::openbox,
+                         const QString& openboxConfig = {})
+        : m_desktop({1280, 1024}, manager, openboxConfig) {}
 
     /// Reads or prepares tkraall.ini from outside.
     Profile settings() const { return Profile(m_folder.path("tkraall.ini")); }
