@@ -17,6 +17,10 @@ struct EdgeCase {
     int sizingOvershoot;
 };
 
+void PrintTo(const EdgeCase& edgeCase, std::ostream* stream) {
+    *stream << rig::nameOf(edgeCase.manager);
+}
+
 class SnappingTest : public ProgramTest, public testing::WithParamInterface<EdgeCase> {
 protected:
     SnappingTest() : ProgramTest(GetParam().manager, TKRA_DESKTOP_FOLDER "/openbox.xml") {}
