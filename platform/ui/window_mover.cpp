@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -50,8 +49,9 @@ private:
     };
 
     void follow(QPoint pointer) {
-        if (m_drag->isWindowManagers || (!m_drag->hasBegun && (pointer - m_drag->press).manhattanLength() <
-                                                                  QApplication::startDragDistance()))
+        const bool isStill = !m_drag->hasBegun &&
+                             (pointer - m_drag->press).manhattanLength() < QApplication::startDragDistance();
+        if (isStill || m_drag->isWindowManagers)
             return;
         QWidget* window = m_handle->window();
         window->move(pointer - m_drag->grip);

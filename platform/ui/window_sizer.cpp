@@ -3,7 +3,6 @@
 #include "platform/ui/system_drag.h"
 
 #include <QMouseEvent>
-#include <QWindow>
 
 inline namespace platform {
 namespace {
