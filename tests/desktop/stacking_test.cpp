@@ -135,17 +135,14 @@ TEST_P(StackingTest, WindowsAtTheLowerLeftByDefaultStandBesideTheIconButAChosenP
     const QRect calculator = m_desktop.geometry(m_desktop.waitForWindow(calculatorTitle));
     EXPECT_FALSE(calculator.intersects(icon)) << calculator.x() << ',' << calculator.y();
     EXPECT_GE(calculator.bottom(), icon.top());
-    // The rig finds the icon's menu under openbox alone.
-    if (GetParam() == rig::WindowManager::openbox) {
-        m_program.chooseFromMenu("n");
-        const auto isNewNote = [this] {
-            return m_desktop.property(m_desktop.activeWindow(), "_NET_WM_NAME").contains(':');
-        };
-        rig::waitOrThrow(isNewNote, "a new note");
-        const QRect note = m_desktop.geometry(m_desktop.activeWindow());
-        EXPECT_FALSE(note.intersects(icon)) << note.x() << ',' << note.y();
-        EXPECT_GE(note.bottom(), icon.top());
-    }
+    m_program.chooseFromMenu("n");
+    const auto isNewNote = [this] {
+        return m_desktop.property(m_desktop.activeWindow(), "_NET_WM_NAME").contains(':');
+    };
+    rig::waitOrThrow(isNewNote, "a new note");
+    const QRect note = m_desktop.geometry(m_desktop.activeWindow());
+    EXPECT_FALSE(note.intersects(icon)) << note.x() << ',' << note.y();
+    EXPECT_GE(note.bottom(), icon.top());
     exit();
 
     ProfileChanges corner;

@@ -96,8 +96,14 @@ void Desktop::waitUntilGone(const QString& title) const {
 }
 
 void Desktop::waitForMenus(int count) const {
-    const auto isMenu = [this](const WindowId& window) {
-        return run("xwininfo", {"-id", window}).contains("Override Redirect State: yes") &&
+    // Xfwm4 maps the window that tells its clients that it runs unmanaged, as menus are, and out of sight.
+    const QString managerWindow = QString::number(run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"})
+                                                      .section('#', 1)
+                                                      .trimmed()
+                                                      .toULongLong(nullptr, 0));
+    const auto isMenu = [&](const WindowId& window) {
+        return window != managerWindow &&
+               run("xwininfo", {"-id", window}).contains("Override Redirect State: yes") &&
                !property(window, "_NET_WM_WINDOW_TYPE").contains("TOOLTIP");
     };
     waitOrThrow(
