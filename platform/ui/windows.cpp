@@ -2,6 +2,7 @@
 
 #include "platform/ui/event_hook.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/raise_guard.h"
 #include "platform/ui/x11.h"
 
 #include <QApplication>
@@ -122,13 +123,13 @@ void showRestored(QWidget& window) {
     window.setProperty(raisedProperty, ++raised);
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
-    window.raise();
+    raiseKeepingKeyboard(window);
 }
 
 /// Raises them again over a window that has just been raised, in the order in which they came up.
 void keepInFront(const QList<QWidget*>& dialogs) {
     for (QWidget* dialog : dialogs)
-        dialog->raise();
+        raiseKeepingKeyboard(*dialog);
 }
 
 /// Raises again, in their order, the windows that were raised after this one, and the boxes in front of them.
@@ -140,7 +141,7 @@ void raiseThoseAfter(const QWidget& window, bool andItself) {
     }
     std::ranges::sort(later, {}, [](const QWidget* other) { return raisedAs(*other); });
     for (QWidget* other : std::as_const(later)) {
-        other->raise();
+        raiseKeepingKeyboard(*other);
         keepInFront(inFrontOf(*other));
     }
 }
@@ -152,7 +153,7 @@ void raiseAgainWhenMapped(QWidget& window) {
 }
 
 /// Asks the window manager for the keyboard as the user would: one that a program asks for may be refused.
-void requestKeyboard(const QWidget& window) {
+void requestKeyboard(QWidget& window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection)
         return;
@@ -168,69 +169,25 @@ void requestKeyboard(const QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+    watchKeyboardRequest(window);
 }
 
 /// The keyboard goes to the window that asked for it last, also when windows that asked before come up
 /// later and the window manager gives it to them.
 void askForKeyboard(QWidget& window) {
     lastAsked() = &window;
+    keepKeyboardWith(window);
     if (!x11Connection()) {
         window.activateWindow();
         return;
     }
     whenMapped(window, [] {
-        if (const QWidget* asked = lastAsked(); isUsable(asked) && asked->windowHandle()->isExposed())
+        if (QWidget* asked = lastAsked(); isUsable(asked) && asked->windowHandle()->isExposed())
             requestKeyboard(*asked);
     });
     // A window manager raises the window that it gives the keyboard, over those that came up after it.
     new OnceAt(window, QEvent::WindowActivate, [&window] { raiseThoseAfter(window, false); });
 }
-
-/// A window manager may give the keyboard to a window that comes up without it all the same, as it maps it;
-/// then the keyboard goes back to the window that asked for it last. An activation that the user's click or
-/// key brought is the user's choice and is kept: the first of these that reaches the window ends the watch,
-/// and if the window manager's activation for that click came first, the window comes forward again.
-class KeyboardHandBack : public QObject {
-public:
-    explicit KeyboardHandBack(QWidget& window) : QObject(&window), m_window(window) {
-        window.installEventFilter(this);
-        window.windowHandle()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::WindowActivate:
-            if (watched == &m_window && !m_handedBack) {
-                if (const QWidget* asked = lastAsked(); asked != &m_window && isUsable(asked)) {
-                    requestKeyboard(*asked);
-                    m_handedBack = true;
-                }
-            }
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::KeyPress:
-            if (watched == m_window.windowHandle()) {
-                if (m_handedBack)
-                    bringForward(m_window);
-                deleteLater();
-                m_window.windowHandle()->removeEventFilter(this);
-                m_window.removeEventFilter(this);
-            }
-            break;
-        case QEvent::Hide:
-            if (watched == &m_window)
-                deleteLater();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    QWidget& m_window;
-    bool m_handedBack = false;
-};
 
 void activate(QWidget& window) {
     setShownWithoutActivating(window, false);
@@ -301,7 +258,6 @@ void showWithoutFocus(QWidget& window) {
     if (wasShown)
         return;
     raiseAgainWhenMapped(window);
-    new KeyboardHandBack(window);
 }
 
 void setStaysOnTop(QWidget& window, bool onTop) {
@@ -313,7 +269,7 @@ void setStaysOnTop(QWidget& window, bool onTop) {
 
 void raiseUnlessMenuIsOpen(QWidget& window) {
     if (!QApplication::activePopupWidget())
-        window.raise();
+        raiseKeepingKeyboard(window);
 }
 
 void keepOutOfTaskList(QWidget& window) {

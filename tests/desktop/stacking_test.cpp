@@ -124,6 +124,43 @@ TEST_P(StackingTest, AClickGivesTheKeyboardToANoteThatCameUpWithoutIt) {
     exit();
 }
 
+TEST_P(StackingTest, ANoteThatCameUpWithoutTheKeyboardTakesItWhenTheUserChoosesItInTheTaskList) {
+    prepareDesktop({note("Milk", 300, 500), note("Eggs", 400, 400)}, {});
+    m_program.startUp();
+    const rig::WindowId milk = m_desktop.waitForWindow("Milk");
+    m_desktop.waitUntilInFront(m_desktop.waitForWindow("Eggs"));
+    m_desktop.press("ctrl+End");
+    m_desktop.type(" and ham");
+    m_desktop.waitForWindow("Eggs and ham");
+    // As a task list or pager asks the window manager, which hands the note the keyboard.
+    m_desktop.run("xdotool", {"windowactivate", milk});
+    m_desktop.waitUntilInFront(milk);
+    m_desktop.press("ctrl+End");
+    m_desktop.type(" and honey");
+    m_desktop.waitForWindow("Milk and honey");
+    exit();
+}
+
+TEST_P(StackingTest, ANewNoteKeepsTheKeyboardWhileTheIconIsRaisedToStayOnTop) {
+    prepareDesktop({}, {});
+    ProfileChanges floating;
+    GuiProfileWriteData(floating, "PMStart", "sFloat", qint16{1});
+    ASSERT_TRUE(settings().commit(floating));
+    scheduleDaily({.szTitle = "Pills"});
+    // Fast, so that the icon is raised a few times before the reminder comes.
+    m_program.fakeTime("@2024-03-05 09:59:40 x10");
+    m_program.startUp();
+    m_program.chooseFromMenu("n");
+    const auto isNewNote = [this] {
+        return m_desktop.property(m_desktop.activeWindow(), "_NET_WM_NAME").contains(':');
+    };
+    rig::waitOrThrow(isNewNote, "a new note");
+    m_desktop.waitForWindow("PM Tackoras - Event Log");
+    m_desktop.type("milk");
+    EXPECT_TRUE(rig::waitUntil([this] { return m_folder.read("rivlet.dat").contains("milk"); }));
+    exit();
+}
+
 TEST_P(StackingTest, WindowsAtTheLowerLeftByDefaultStandBesideTheIconButAChosenPlaceIsKept) {
     prepareDesktop({}, {"tkracalc"});
     ProfileChanges sizes;
@@ -156,22 +193,19 @@ TEST_P(StackingTest, WindowsAtTheLowerLeftByDefaultStandBesideTheIconButAChosenP
 }
 
 TEST_P(StackingTest, TheEventLogComesUpInFrontOfTheSchedulerAlsoWhenBothAreResumed) {
-    prepareDesktop({}, {"tkrapim"});
+    prepareDesktop({note("Milk", 300, 500)}, {"tkrapim"});
     scheduleDaily({.szTitle = "Pills"});
     m_program.fakeTime("@2024-03-05 09:59:30 x10");
 
-    // First as the reminder comes due, then as the next start shows it again. Xfwm4 may still raise the
-    // Scheduler over it a moment after that start, when it hands the Scheduler the keyboard: not yet mended.
-    const int starts = GetParam() == rig::WindowManager::openbox ? 2 : 1;
-    for (int start = 0; start < starts; ++start) {
+    // First as the reminder comes due, then as the next start shows it again at once. It stands above the
+    // Scheduler and the note, and stays there once the keyboard has gone to the note, the last to ask for it.
+    for (int start = 0; start < 2; ++start) {
         m_program.startUp();
-        const rig::WindowId scheduler = m_desktop.waitForWindow(schedulerTitle);
         const rig::WindowId log = m_desktop.waitForWindow("PM Tackoras - Event Log");
-        const auto isAbove = [&] {
-            const QList<rig::WindowId> stacking = m_desktop.stackingOf(log);
-            return stacking.indexOf(log) > stacking.indexOf(scheduler);
-        };
-        EXPECT_TRUE(rig::waitUntil(isAbove)) << start;
+        EXPECT_TRUE(rig::waitUntil([&] { return m_desktop.isOnTop(log); })) << start;
+        m_desktop.waitForWindow(schedulerTitle);
+        m_desktop.waitForFocus(m_desktop.waitForWindow("Milk"));
+        EXPECT_TRUE(m_desktop.isOnTop(log)) << start;
         exit();
     }
 }

@@ -114,7 +114,10 @@ void Desktop::waitForMenus(int count) const {
 }
 
 void Desktop::waitForFocus(const WindowId& window) const {
-    waitOrThrow([&] { return activeWindow() == window; }, "the focus on " + property(window, "WM_NAME"));
+    if (!waitUntil([&] { return activeWindow() == window; }))
+        throw std::runtime_error(QString("gave up waiting for the focus on %1, which is with %2")
+                                     .arg(property(window, "WM_NAME"), property(activeWindow(), "WM_NAME"))
+                                     .toStdString());
 }
 
 QRect Desktop::geometry(const WindowId& window) const {
@@ -153,6 +156,11 @@ QList<WindowId> Desktop::stackingOf(const WindowId& window) const {
             stacking.append(other);
     }
     return stacking;
+}
+
+bool Desktop::isOnTop(const WindowId& window) const {
+    const QList<WindowId> stacking = stackingOf(window);
+    return !stacking.isEmpty() && stacking.last() == window;
 }
 
 void Desktop::waitUntilInFront(const WindowId& window) const {

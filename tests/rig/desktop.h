@@ -46,6 +46,8 @@ public:
     void waitUntilInFront(const WindowId& window) const;
     /// The windows of one program that are on the screen and not kept above, from the bottom up.
     QList<WindowId> stackingOf(const WindowId& window) const;
+    /// Whether the window stands above every other window of its program that is not kept above the rest.
+    bool isOnTop(const WindowId& window) const;
 
     // Buttons are counted as X does: 1 is left, 2 middle, 3 right.
     void click(QPoint point, int button = 1) const;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+inline namespace platform {
+
+/// Raises one of the program's windows without moving the keyboard. Some window managers give the keyboard
+/// to any window that its program maps or raises; until the window manager has dealt with the raise, the
+/// keyboard that it gives the window for it goes on at once to the window where it belongs. That is the one
+/// that the program gave it to last, or that the user chose since.
+void raiseKeepingKeyboard(QWidget& window);
+
+/// The program gives the keyboard to this window.
+void keepKeyboardWith(QWidget& window);
+/// The program has asked the window manager to give this window the keyboard. Should it do so after the
+/// program gave the keyboard to another, that one gets it back.
+void watchKeyboardRequest(QWidget& window);
+
+} // namespace platform
