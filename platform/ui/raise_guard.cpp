@@ -149,7 +149,9 @@ private:
 
 void raiseKeepingKeyboard(QWidget& window) {
     window.raise();
-    if (x11Connection())
+    // Window managers give the keyboard for a raise only to a program that has it, and the watch costs a
+    // request and its answer, which would wake the program at each raise of the icon.
+    if (x11Connection() && QGuiApplication::focusWindow())
         RaiseWatch::instance().watch(window);
 }
 

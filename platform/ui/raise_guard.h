@@ -5,9 +5,10 @@
 inline namespace platform {
 
 /// Raises one of the program's windows without moving the keyboard. Some window managers give the keyboard
-/// to any window that its program maps or raises; until the window manager has dealt with the raise, the
-/// keyboard that it gives the window for it goes on at once to the window where it belongs. That is the one
-/// that the program gave it to last, or that the user chose since.
+/// to any window that its program maps or raises while it has the keyboard; until the window manager has
+/// dealt with the raise, the keyboard that it gives the window for it goes on at once to the window where it
+/// belongs. That is the one that the program gave it to last, or where the user has pressed a key or a
+/// button since.
 void raiseKeepingKeyboard(QWidget& window);
 
 /// The program gives the keyboard to this window.
