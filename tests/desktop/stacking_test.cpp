@@ -34,6 +34,15 @@ protected:
         return {.text = text, .font = "10.Helv", .place = {x, y, 200, 150}};
     }
 
+    /// Two notes, of which Eggs comes up last and takes the keyboard; Milk comes up without it.
+    rig::WindowId startWithMilkBehindEggs() {
+        prepareDesktop({note("Milk", 300, 500), note("Eggs", 400, 400)}, {});
+        m_program.startUp();
+        const rig::WindowId milk = m_desktop.waitForWindow("Milk");
+        m_desktop.waitUntilInFront(m_desktop.waitForWindow("Eggs"));
+        return milk;
+    }
+
     void exit() {
         m_program.sendSignal(SIGTERM);
         EXPECT_EQ(m_program.waitForExit(), 0);
@@ -110,10 +119,7 @@ TEST_P(StackingTest, ANoteGetsTheKeyboardBackWhenItsDialogCloses) {
 }
 
 TEST_P(StackingTest, AClickGivesTheKeyboardToANoteThatCameUpWithoutIt) {
-    prepareDesktop({note("Milk", 300, 500), note("Eggs", 400, 400)}, {});
-    m_program.startUp();
-    const rig::WindowId milk = m_desktop.waitForWindow("Milk");
-    m_desktop.waitUntilInFront(m_desktop.waitForWindow("Eggs"));
+    const rig::WindowId milk = startWithMilkBehindEggs();
     // Milk has not had the keyboard yet: the click is its first activation.
     m_desktop.click(m_desktop.geometry(milk).center());
     m_desktop.waitUntilInFront(milk);
@@ -125,10 +131,7 @@ TEST_P(StackingTest, AClickGivesTheKeyboardToANoteThatCameUpWithoutIt) {
 }
 
 TEST_P(StackingTest, ANoteThatCameUpWithoutTheKeyboardTakesItWhenTheUserChoosesItInTheTaskList) {
-    prepareDesktop({note("Milk", 300, 500), note("Eggs", 400, 400)}, {});
-    m_program.startUp();
-    const rig::WindowId milk = m_desktop.waitForWindow("Milk");
-    m_desktop.waitUntilInFront(m_desktop.waitForWindow("Eggs"));
+    const rig::WindowId milk = startWithMilkBehindEggs();
     m_desktop.press("ctrl+End");
     m_desktop.type(" and ham");
     m_desktop.waitForWindow("Eggs and ham");
