@@ -9,11 +9,6 @@ constexpr QByteArrayView commandEnd("\n\r\0", 3);
 
 } // namespace
 
-QString digitsOf(const QString& number) {
-    QString digits = number;
-    return digits.removeIf([](QChar character) { return character < '0' || character > '9'; });
-}
-
 Modem::Modem(QString dataFolder, ModemSettings settings)
     : m_dataFolder(std::move(dataFolder)), m_settings(std::move(settings)) {}
 
@@ -25,7 +20,7 @@ QString Modem::Modem_Open() {
 
 QString Modem::dial(const QString& number) {
     return send(encodeText(m_settings.szModemInit) + (m_settings.sATDP ? "DP" : "DT") +
-                digitsOf(number).toLatin1());
+                dialledDigits(number).toLatin1());
 }
 
 QString Modem::hangUp() {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "addressbook/core/dialer/modem_settings.h"
+#include "addressbook/core/dialer/telephone_keys.h"
 #include "platform/core/serial_port.h"
 
 namespace tkrabook {
-
-/// The characters "0" to "9" of a telephone number, and nothing else of it.
-QString digitsOf(const QString& number);
 
 /// Sends the modem its two commands, and reads nothing back. The port is closed when this goes, if not
 /// before. Each operation returns what the user must be told, which is nothing when all went well.
@@ -16,7 +14,7 @@ public:
 
     /// A port that is open stays so, since closing it would drop the line.
     [[nodiscard]] QString Modem_Open();
-    /// Only the number's digits are sent, so no number can add a command of its own.
+    /// Only what the keypad would dial for the number is sent, so no number can add a command of its own.
     [[nodiscard]] QString dial(const QString& number);
     /// Closes the port too, whether or not the modem could be told.
     [[nodiscard]] QString hangUp();

@@ -1,6 +1,6 @@
 #include "addressbook/core/dialer/phone_book.h"
 
-#include "addressbook/core/dialer/modem.h"
+#include "addressbook/core/dialer/telephone_keys.h"
 
 #include <algorithm>
 
@@ -39,10 +39,11 @@ QList<PhoneBookEntry> phoneBook(const QList<_ADDRESSES>& addresses, CallLine lin
 }
 
 CalledParty Address_GetNameFromNumber(const QList<_ADDRESSES>& addresses, const QString& number) {
-    const QString digits = digitsOf(number);
+    const QString digits = dialledDigits(number);
     for (const _ADDRESSES& address : addresses) {
         for (const CallLine line : {CallLine::Home, CallLine::Work}) {
-            if (const QString& known = numberOn(address, line); !known.isEmpty() && digitsOf(known) == digits)
+            if (const QString& known = numberOn(address, line);
+                !known.isEmpty() && dialledDigits(known) == digits)
                 return calledParty(address, line);
         }
     }

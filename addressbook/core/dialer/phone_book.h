@@ -31,8 +31,9 @@ struct PhoneBookEntry {
 /// Those who have a number on that line, by name, with capitals and small letters alike.
 QList<PhoneBookEntry> phoneBook(const QList<_ADDRESSES>& addresses, CallLine line);
 
-/// The first address whose home number, or else whose work number, has the same digits. For a number typed
-/// by hand: one chosen from an address belongs to that address, even where another has the same digits.
+/// The first address whose home number, or else whose work number, dials the same digits: "0800 FLOWERS" is
+/// 0800-3569377. For a number typed by hand: one chosen from an address belongs to that address, even where
+/// another has the same digits.
 CalledParty Address_GetNameFromNumber(const QList<_ADDRESSES>& addresses, const QString& number);
 
 /// Makes a call that has just ended the last one on that line, and adds it to the total.

@@ -209,7 +209,7 @@ void DialerDialog::dial() {
         return;
     m_dialer.prepareCall();
     const QString number = m_dialer.number();
-    if (!digitsOf(number).isEmpty() && reportModem(m_modem.dial(number))) {
+    if (!dialledDigits(number).isEmpty() && reportModem(m_modem.dial(number))) {
         m_called = whomIsCalled(number);
         m_dialer.callPlaced(m_called.name);
         emit addressCalled(m_called.recordNumber);

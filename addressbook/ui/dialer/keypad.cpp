@@ -1,5 +1,7 @@
 #include "addressbook/ui/dialer/keypad.h"
 
+#include "addressbook/core/dialer/telephone_keys.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -10,32 +12,33 @@ namespace {
 
 struct Key {
     char sign;
-    const char* letters;
     /// What the number block sends for it with Num Lock off.
     Qt::Key withoutNumLock;
 };
 
+// clang-format off
 constexpr Key keys[] = {
-    {'1', "", Qt::Key_End},      {'2', "ABC", Qt::Key_Down},  {'3', "DEF", Qt::Key_PageDown},
-    {'4', "GHI", Qt::Key_Left},  {'5', "JKL", Qt::Key_Clear}, {'6', "MNO", Qt::Key_Right},
-    {'7', "PRS", Qt::Key_Home},  {'8', "TUV", Qt::Key_Up},    {'9', "WXY", Qt::Key_PageUp},
-    {'*', "", Qt::Key_Asterisk}, {'0', "", Qt::Key_Insert},   {'#', "", Qt::Key_NumberSign},
+    {'1', Qt::Key_End},      {'2', Qt::Key_Down},   {'3', Qt::Key_PageDown},
+    {'4', Qt::Key_Left},     {'5', Qt::Key_Clear},  {'6', Qt::Key_Right},
+    {'7', Qt::Key_Home},     {'8', Qt::Key_Up},     {'9', Qt::Key_PageUp},
+    {'*', Qt::Key_Asterisk}, {'0', Qt::Key_Insert}, {'#', Qt::Key_NumberSign},
 };
+// clang-format on
 constexpr int columns = 3;
 
 constexpr QRgb face = 0x010101;
 constexpr QRgb legend = 0xF6F6F6;
 
 bool standsFor(const QKeyEvent& event, const Key& key) {
-    const QString typed = event.text().toUpper();
+    const QString typed = event.text();
     return event.key() == key.withoutNumLock ||
-           (typed.size() == 1 && (typed[0] == key.sign || QLatin1String(key.letters).contains(typed[0])));
+           (typed.size() == 1 && (typed[0] == key.sign || keyOf(typed[0]) == key.sign));
 }
 
 /// Paints itself, since not every desktop's style lets a button have colours of its own.
 class KeyButton : public QPushButton {
 public:
-    explicit KeyButton(const Key& key) : QPushButton(QChar(key.sign)), m_letters(key.letters) {
+    explicit KeyButton(const Key& key) : QPushButton(QChar(key.sign)), m_letters(lettersOn(key.sign)) {
         setObjectName(text());
         setFocusPolicy(Qt::NoFocus);
         setAutoDefault(false);

@@ -129,6 +129,28 @@ TEST_F(DialerTest, DigitsInANameAreNeverDialledAndNoPortIsLeftOpen) {
     EXPECT_EQ(stored("AddrDialer"), "missing");
 }
 
+TEST_F(DialerTest, LettersInANumberDialWhatTheKeypadWouldForThem) {
+    add({.lastName = "Flowers", .workPhone = "0800 FLOWERS"});
+    openDialer();
+    select("workNumbers",
+           names("workNumbers")->row(names("workNumbers")->findItems("Flowers, ", {}).value(0)));
+    press(Qt::Key_Return);
+    EXPECT_EQ(display(), "0800 FLOWERS");
+    press(Qt::Key_Return);
+    EXPECT_EQ(m_modem.waitForCommand(), command("ATDT08003569377"));
+    EXPECT_EQ(display(), "Calling…Flowers");
+    EXPECT_EQ(selectedRecord(), 3);
+
+    // Typed, the letters become digits on the display, and the number is still theirs.
+    press(Qt::Key_Escape);
+    m_modem.waitForCommand();
+    type("0800-flowers");
+    EXPECT_EQ(display(), "0800-3569377");
+    press(Qt::Key_Return);
+    EXPECT_EQ(m_modem.waitForCommand(), command("ATDT08003569377"));
+    EXPECT_EQ(display(), "Calling…Flowers");
+}
+
 TEST_F(DialerTest, TheListsHoldEveryAddressWhateverTheTabAndKeepTheirKeys) {
     showTab(5);
     openDialer();

@@ -9,7 +9,7 @@
 namespace tkrabook {
 namespace {
 
-TEST(DialerRules, TheModemGetsTheDigitsOfANumberAndNothingElse) {
+TEST(DialerRules, TheModemGetsWhatTheKeypadWouldDialAndNothingElse) {
     const struct {
         bool pulse;
         QString predial;
@@ -18,8 +18,12 @@ TEST(DialerRules, TheModemGetsTheDigitsOfANumberAndNothingElse) {
     } cases[] = {
         {false, "", "(555) 123-4567", "ATDT5551234567"},
         {true, "X4", "*555#", "ATX4DP555"},
-        {false, "", "555;H\rATDT9,W@!+++\n", "ATDT5559"},
+        // Letters are dialled as digits, so no command can hide in a number.
+        {false, "", "555;H\rATDT9,W@!+++\n", "ATDT5554283899"},
         {false, "", "５٥5", "ATDT5"},
+        {false, "X4", "0800 FLOWERS", "ATX4DT08003569377"},
+        // No key has Q or Z, as on the keypad.
+        {true, "", "1-800-Quiz ßé", "ATDP180084"},
     };
     const rig::TempFolder folder;
     rig::Modem line(folder.path());
@@ -47,6 +51,7 @@ TEST(DialerRules, ANumberBelongsToTheFirstAddressWithTheSameDigits) {
         {.recordNumber = 7, .lastName = "Ames", .faxPhone = "999", .workPhone = "555-1234"},
         {.recordNumber = 2, .lastName = "Boyd", .firstName = "Bo", .homePhone = "(555) 1234"},
         {.recordNumber = 4, .lastName = "Cole", .firstName = "Cy", .homePhone = "77", .workPhone = "7 7"},
+        {.recordNumber = 5, .lastName = "Dahl", .workPhone = "0800 FLOWERS"},
     };
     const auto owner = [&addresses](const QString& number) {
         const CalledParty party = Address_GetNameFromNumber(addresses, number);
@@ -54,7 +59,8 @@ TEST(DialerRules, ANumberBelongsToTheFirstAddressWithTheSameDigits) {
     };
     EXPECT_THAT(owner("555 12 34"), testing::FieldsAre("Ames", 7, CallLine::Work));
     EXPECT_THAT(owner("77"), testing::FieldsAre("Cy Cole", 4, CallLine::Home));
-    for (const char* number : {"1-555-1234", "999"})
+    EXPECT_THAT(owner("0800-356-9377"), testing::FieldsAre("Dahl", 5, CallLine::Work));
+    for (const char* number : {"1-555-1234", "999", "0800"})
         EXPECT_THAT(owner(number), testing::FieldsAre("Unknown", noRecord, testing::_));
 }
 
