@@ -38,6 +38,11 @@ void Dialer::addDigit(QChar digit) {
     showNumber(number() + digit);
 }
 
+void Dialer::Dial_AddAscii(QChar character) {
+    if (!m_isTiming)
+        showNumber(number() + character);
+}
+
 void Dialer::reset() {
     showBanner();
     resetCallTimer();

@@ -33,7 +33,10 @@ public:
     void showNumber(const QString& number);
     /// The first digit takes the place of a message.
     void addDigit(QChar digit);
-    void Dial_AddAscii(QChar character) { m_display.text += character; }
+    /// A bracket, a hyphen or a blank. Like a digit, the first takes the place of a message, so that nothing
+    /// typed is lost: "(555)" typed over the banner is "(555)". Nothing is added while a call is timed, when
+    /// the keypad takes nothing either.
+    void Dial_AddAscii(QChar character);
     void Dial_DelNum() { m_display.text.chop(1); }
     /// Back to the scrolling banner.
     void reset();

@@ -84,6 +84,11 @@ TEST_F(DialerTest, KeysAndKeypadEnterANumber) {
     press(Qt::Key_Escape);
     EXPECT_EQ(display(), banner);
     EXPECT_EQ(enabled(), "5");
+
+    // Over the banner, a sign starts the number as a digit does.
+    type("(555) 9");
+    EXPECT_EQ(display(), "(555) 9");
+    EXPECT_EQ(enabled(), "dial 5");
 }
 
 TEST_F(DialerTest, DialAndPickupWriteTheirCommandsAndSelectTheAddress) {

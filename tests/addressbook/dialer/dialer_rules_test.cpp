@@ -107,6 +107,7 @@ TEST(DialerRules, ATimedCallShowsTheTimeTheNameAndTheNumberInTurn) {
                                         {3659, "01:00:59"}}) {
         while (dialer.callSeconds() < second)
             dialer.tick();
+        dialer.Dial_AddAscii('(');
         EXPECT_EQ(dialer.display().text, shown) << second;
         EXPECT_FALSE(dialer.canDial());
     }
