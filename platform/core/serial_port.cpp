@@ -19,27 +19,20 @@ using namespace std::chrono_literals;
 /// Enough for a short command at 300 baud.
 constexpr auto longestDrain = 250ms;
 
-/// A link whose device has been unplugged still counts: its bytes must not go to some other port.
-QString devicePath(const QString& folder, int number) {
-    const QFileInfo entry(QDir(folder).filePath(SerialPort::nameOf(number)));
-    return entry.exists() || entry.isSymLink() ? entry.filePath() : QString("/dev/ttyS%1").arg(number - 1);
+std::error_code lastError() {
+    return {errno, std::generic_category()};
 }
 
-bool isCharacterDevice(const QByteArray& path) {
-    struct stat facts {};
-    return ::stat(path.constData(), &facts) == 0 && S_ISCHR(facts.st_mode);
-}
-
-bool makeRaw(int device) {
+std::error_code makeRaw(int device) {
     termios mode{};
-    // A ttyS with no hardware behind it opens, and fails only here.
+    // A device that is no terminal, such as /dev/null, fails here, and so does a ttyS with no hardware.
     if (::tcgetattr(device, &mode) != 0)
-        return errno == ENOTTY;
+        return lastError();
     ::cfmakeraw(&mode);
     // Nothing waits for a carrier or a handshake, and closing the port drops the line.
     mode.c_cflag |= CLOCAL | HUPCL;
     mode.c_cflag &= ~CRTSCTS;
-    return ::tcsetattr(device, TCSANOW, &mode) == 0;
+    return ::tcsetattr(device, TCSANOW, &mode) == 0 ? std::error_code() : lastError();
 }
 
 bool hasUnsentBytes(int device) {
@@ -53,16 +46,35 @@ QString SerialPort::nameOf(int number) {
     return QString("COM%1").arg(number);
 }
 
-bool SerialPort::open(const QString& folder, int number) {
+QString SerialPort::pathOf(const QString& folder, int number) {
+    if (number < 1)
+        return {};
+    // A link whose device has been unplugged still counts: its bytes must not go to some other port.
+    const QFileInfo entry(QDir::cleanPath(QDir(folder).filePath(nameOf(number))));
+    if (entry.isSymLink())
+        return entry.symLinkTarget();
+    return entry.exists() ? entry.filePath() : QString("/dev/ttyS%1").arg(number - 1);
+}
+
+std::error_code SerialPort::open(const QString& folder, int number) {
     close();
-    const QByteArray path = QFile::encodeName(devicePath(folder, number));
-    if (number < 1 || !isCharacterDevice(path))
-        return false;
-    FileDescriptor device(::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!device.isOpen() || !makeRaw(device.get()))
-        return false;
+    const QString path = pathOf(folder, number);
+    if (path.isEmpty())
+        return std::make_error_code(std::errc::no_such_device);
+    // A plain file is not even opened, so that it stays as it is.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat facts {};
+    if (::stat(name.constData(), &facts) != 0)
+        return lastError();
+    if (!S_ISCHR(facts.st_mode))
+        return std::make_error_code(std::errc::inappropriate_io_control_operation);
+    FileDescriptor device(::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (!device.isOpen())
+        return lastError();
+    if (const std::error_code error = makeRaw(device.get()))
+        return error;
     m_device = std::move(device);
-    return true;
+    return {};
 }
 
 std::error_code SerialPort::write(QByteArrayView bytes) {

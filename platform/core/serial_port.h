@@ -19,9 +19,14 @@ public:
     /// "COM1" for 1.
     static QString nameOf(int number);
 
-    /// Opens what a link of the port's name in `folder` leads to, which is how a USB modem gets a number.
-    /// Where the folder has nothing of that name, COM1 is /dev/ttyS0, and so on.
-    [[nodiscard]] bool open(const QString& folder, int number);
+    /// Where the port leads: what a link of its name in `folder` points to, which is how a USB modem gets a
+    /// number, or whatever else the folder holds under that name. Where it has nothing of that name, COM1 is
+    /// /dev/ttyS0, and so on. Empty for a number below 1.
+    static QString pathOf(const QString& folder, int number);
+
+    /// Opens pathOf(). Only a terminal is taken: a file, or a device such as /dev/null that swallows
+    /// anything, fails with std::errc::inappropriate_io_control_operation, the system's "not a terminal".
+    [[nodiscard]] std::error_code open(const QString& folder, int number);
     bool isOpen() const { return m_device.isOpen(); }
 
     /// Hands the bytes over in one write. Anything less than all of them is an error.

@@ -7,7 +7,8 @@
 namespace tkrabook {
 
 /// Sends the modem its two commands, and reads nothing back. The port is closed when this goes, if not
-/// before. Each operation returns what the user must be told, which is nothing when all went well.
+/// before. Each operation returns what the user must be told, which is nothing when all went well: a
+/// failure names the port, where it leads, and the reason.
 class Modem {
 public:
     Modem(QString dataFolder, ModemSettings settings);
@@ -22,6 +23,8 @@ public:
 
 private:
     QString send(const QByteArray& command);
+    /// Its name and where it leads, such as "COM2 (/dev/ttyS1)".
+    QString device() const;
 
     QString m_dataFolder;
     ModemSettings m_settings;

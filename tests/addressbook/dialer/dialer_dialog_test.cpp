@@ -199,16 +199,33 @@ TEST_F(DialerTest, AModemThatFailsIsReportedAndNoCallIsShown) {
     type("555");
     m_modem.jam();
     press(Qt::Key_Return);
-    EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr("Error writing to device COM1."));
+    EXPECT_THAT(rig::answerMessage().toStdString(),
+                testing::MatchesRegex("Error writing to device COM1 \\(/dev/pts/[0-9]+\\)\\.\n\n"
+                                      "Resource temporarily unavailable\\."));
     EXPECT_FALSE(m_modem.isPortOpen());
 
+    // Each is named with where it leads, and none of them is written to.
     m_modem.unplug();
-    QFile::remove(m_folder.path("COM1"));
-    m_folder.write("COM1", "");
-    press(Qt::Key_Return);
-    EXPECT_EQ(rig::answerMessage(), "Error opening serial device COM1.");
-    EXPECT_EQ(display(), "555");
-    EXPECT_EQ(enabled(), "dial 5");
+    const QString file = m_folder.path("letter");
+    m_folder.write("letter", "Dear Ann");
+    const struct {
+        QString target;
+        QString message;
+    } cases[] = {
+        {file, "Error opening serial device COM1 (" + file + ").\n\nIt is not a serial port."},
+        {"/dev/null", "Error opening serial device COM1 (/dev/null).\n\nIt is not a serial port."},
+        {m_folder.path("unplugged"), "Error opening serial device COM1 (" + m_folder.path("unplugged") +
+                                         ").\n\nNo such file or directory."},
+    };
+    for (const auto& [target, message] : cases) {
+        QFile::remove(m_folder.path("COM1"));
+        ASSERT_TRUE(QFile::link(target, m_folder.path("COM1")));
+        press(Qt::Key_Return);
+        EXPECT_EQ(rig::answerMessage(), message);
+        EXPECT_EQ(display(), "555");
+        EXPECT_EQ(enabled(), "dial 5");
+    }
+    EXPECT_EQ(m_folder.read("letter"), "Dear Ann");
 }
 
 TEST_F(DialerTest, ATimedCallGoesOnAfterPickupAndIsRecordedOnceOnItsLine) {

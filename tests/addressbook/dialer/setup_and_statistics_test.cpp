@@ -24,7 +24,8 @@ TEST_F(ModemSetupTest, OkStoresTheChoiceAndStaysUntilThePortOpens) {
     chooseOn(emptySpace, {"Modem setup..."});
     QWidget* dialog = rig::waitForWindow("Modem Setup");
     rig::click(dialog, "ok");
-    EXPECT_EQ(rig::answerMessage(), "Error opening serial device COM1.");
+    EXPECT_EQ(rig::answerMessage(), "Error opening serial device COM1 (" + m_folder.path("COM1") +
+                                        ").\n\nIt is not a serial port.");
     EXPECT_EQ(stored("szModemInit"), QByteArray(" \0", 2));
     EXPECT_EQ(stored("sATDP"), QByteArray("\0\0", 2));
 
