@@ -25,6 +25,8 @@ PrintDialog::PrintDialog(QWidget* owner, const QString& title, QString comment, 
       m_printer(makePlainLabel("printer")), m_status(makePlainLabel("status")),
       m_print(makeButton("~Print", "print")), m_setup(makeButton("~Select printer...", "setup")) {
     setWindowTitle(title);
+    // A printer's description may be long, and the dialog is to stay within a small screen.
+    m_printer->setWordWrap(true);
     m_status->setAccessibleName("Status");
     m_status->setFrameShape(QFrame::StyledPanel);
     m_status->setMargin(fontMetrics().height() / 2);

@@ -90,8 +90,15 @@ TEST(DialogChecks, FindButtonsBeyondTheScreenOrCutOffByTheirWindow) {
 class EveryDialog : public testing::TestWithParam<DialogWay> {
 protected:
     QWidget* open() {
-        if (GetParam().needsPrinter)
+        if (GetParam().needsPrinter) {
             m_printers.emplace();
+            // CUPS takes descriptions up to 127 bytes.
+            m_printers->addQueue("wide",
+                                 QString("Colour laser printer on the second floor, beside the kitchen, "
+                                         "for letters, envelopes and the weekly minutes")
+                                     .left(127));
+            m_printers->run("/usr/sbin/lpadmin", {"-d", "wide"});
+        }
         m_program.emplace();
         QWidget* window = GetParam().open(*m_program);
         // Where it stands is known once the window manager has framed it.

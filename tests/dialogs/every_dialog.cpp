@@ -1,5 +1,6 @@
 #include "tests/dialogs/every_dialog.h"
 
+#include "platform/ui/message_box.h"
 #include "tests/rig/widgets.h"
 
 #include <QAbstractItemView>
@@ -54,12 +55,23 @@ QWidget* book(Program& program) {
 }
 
 /// Chooses from the menu of the first address in the book.
-QWidget* fromAddress(Program& program, const QStringList& path, const QString& title) {
+void chooseForAddress(Program& program, const QStringList& path) {
     auto* list = child<QAbstractItemView>(book(program), "list");
     waitOrThrow([list] { return list->model()->rowCount() == 1; }, "the address");
     Program::chooseFromContextMenu(list->viewport(), path,
                                    list->visualRect(list->model()->index(0, 0)).center());
+}
+
+QWidget* fromAddress(Program& program, const QStringList& path, const QString& title) {
+    chooseForAddress(program, path);
     return waitForWindow(title);
+}
+
+/// Every message box is made in one place; this one asks about the longest name.
+QWidget* messageBox(Program& program) {
+    chooseForAddress(program, {"Delete"});
+    waitOrThrow([] { return !openMessageBoxes().isEmpty(); }, "a message box");
+    return openMessageBoxes().first();
 }
 
 QWidget* numberChoice(Program& program) {
@@ -170,6 +182,7 @@ const std::vector<DialogWay>& everyDialog() {
              return withPrinters(fromAddress(program, {"Print", "Phone log..."}, "Print Phone Log"));
          },
          true},
+        {"MessageBox", messageBox},
         {"Import", importDialog},
         {"ImportFile",
          [](Program& program) {
