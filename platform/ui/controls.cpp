@@ -3,6 +3,7 @@
 #include "platform/ui/event_hook.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 inline namespace platform {
 namespace {
@@ -12,6 +13,21 @@ Control* makeNamed(const QString& name, const Arguments&... arguments) {
     auto* control = new Control(arguments...);
     control->setObjectName(name);
     return control;
+}
+
+/// Qt clicks a button for its Alt key a tenth of a second later, to show it pressed. A choice read in that
+/// moment, as by an OK typed straight after, would miss it; so a box or radio button takes its key at once.
+/// An Alt key that several controls answer only moves the focus, as Qt has it.
+template <typename Choice>
+Choice* choosingAtOnce(Choice* choice) {
+    hookEvent(choice, QEvent::Shortcut, [choice](QEvent* event) {
+        if (static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        choice->setFocus(Qt::ShortcutFocusReason);
+        choice->click();
+        return true;
+    });
+    return choice;
 }
 
 class ClockSpinBox : public QSpinBox {
@@ -42,11 +58,11 @@ QPushButton* makeCancelButton(QDialog* dialog, const QString& text) {
 }
 
 QCheckBox* makeCheckBox(const QString& text, const QString& name) {
-    return makeNamed<QCheckBox>(name, mnemonic(text));
+    return choosingAtOnce(makeNamed<QCheckBox>(name, mnemonic(text)));
 }
 
 QRadioButton* makeRadioButton(const QString& text, const QString& name) {
-    return makeNamed<QRadioButton>(name, mnemonic(text));
+    return choosingAtOnce(makeNamed<QRadioButton>(name, mnemonic(text)));
 }
 
 QSpinBox* makeSpinBox(int minimum, int maximum, const QString& name) {

@@ -30,7 +30,8 @@ TEST_F(DialerProgramTest, ACallIsDialledTimedAndRecordedFromTheKeyboard) {
     m_desktop.waitForMenus();
     m_desktop.press("m");
     waitForFocus("Modem Setup");
-    m_desktop.press("alt+r x 3 Return");
+    // Each Alt key reaches one control, at once: Alt+P picks pulse dialling, and Alt+R leads to the predial.
+    m_desktop.press("alt+p alt+r x 3 Return");
 
     waitForFocus(book);
     m_desktop.press("ctrl+d");
@@ -38,7 +39,7 @@ TEST_F(DialerProgramTest, ACallIsDialledTimedAndRecordedFromTheKeyboard) {
     const QRect place = m_desktop.geometry(dialer);
     m_desktop.type("555-help");
     m_desktop.press("Return");
-    EXPECT_EQ(m_modem.waitForCommand(), QByteArray("ATX3DT5554357\n\r") + '\0');
+    EXPECT_EQ(m_modem.waitForCommand(), QByteArray("ATX3DP5554357\n\r") + '\0');
     m_desktop.press("Escape");
     EXPECT_EQ(m_modem.waitForCommand(), QByteArray("ATH0\n\r") + '\0');
 

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
@@ -77,6 +78,30 @@ TEST(StyleChooser, TheContextMenuChangesFontAndColours) {
     EXPECT_EQ(chooser->style().font, "14.DejaVu Serif Bold");
     EXPECT_EQ(field.font().pointSize(), 14);
     EXPECT_EQ(storedColour(field.palette().color(QPalette::Base)), 0x010203);
+}
+
+TEST(Controls, AChoiceTakesItsAltKeyAtOnceSoThatAnOkTypedStraightAfterSeesIt) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    QRadioButton* tone = makeRadioButton("~Tone", "tone");
+    QRadioButton* pulse = makeRadioButton("~Pulse", "pulse");
+    QCheckBox* sound = makeCheckBox("~Sound", "sound");
+    for (QWidget* control : std::initializer_list<QWidget*>{tone, pulse, sound})
+        layout->addWidget(control);
+    tone->setChecked(true);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    // No event is handled in between, as none would be before an OK typed as fast.
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(dialog.windowHandle(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(pulse->isChecked());
+    EXPECT_TRUE(sound->isChecked());
+    EXPECT_TRUE(sound->hasFocus());
+    rig::settle();
+    EXPECT_TRUE(pulse->isChecked()) << "a later click undid it";
+    EXPECT_TRUE(sound->isChecked()) << "a later click undid it";
 }
 
 TEST(ListSpinBox, StepsRoundAndIsPickedByTyping) {
