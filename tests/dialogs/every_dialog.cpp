@@ -101,10 +101,8 @@ QWidget* printTape(Program& program) {
     return withPrinters(waitForWindow("Print Tape"));
 }
 
-} // namespace
-
-const std::vector<DialogWay>& everyDialog() {
-    static const std::vector<DialogWay> ways = {
+std::vector<DialogWay> noteAndIconDialogs() {
+    return {
         // The notes
         {"ShowNote", fromNote("Ctrl+L", "PM Tackoras - Show Note")},
         {"NoteAlarm", fromNote("Ctrl+T", "Note Alarm")},
@@ -134,6 +132,13 @@ const std::vector<DialogWay>& everyDialog() {
          [](Program& program) { return fromIcon(program, {"Product information"}, "Product Information"); }},
         {"Help", [](Program& program) { return fromIcon(program, {"Help"}, "PM Tackoras Help"); }},
 
+        // The calculator
+        {"PrintTape", printTape, true},
+    };
+}
+
+std::vector<DialogWay> schedulerDialogs() {
+    return {
         // The scheduler
         {"ItemEditor", newItem},
         {"Reminder", [](Program& program) { return openFrom(newItem(program), "editNote", "Reminder"); }},
@@ -146,7 +151,11 @@ const std::vector<DialogWay>& everyDialog() {
              return waitForWindow("List Events");
          }},
         {"Snooze", [](Program& program) { return openFrom(itemInTheLog(program), "snooze", "Snooze Item"); }},
+    };
+}
 
+std::vector<DialogWay> addressBookDialogs() {
+    return {
         // The address book
         {"AddressEntry",
          [](Program& program) {
@@ -189,10 +198,19 @@ const std::vector<DialogWay>& everyDialog() {
              return openFrom(importDialog(program), "file", "Import Addresses From...");
          }},
         {"Export", [](Program& program) { return fromAddress(program, {"Export..."}, "Export Addresses"); }},
-
-        // The calculator
-        {"PrintTape", printTape, true},
     };
+}
+
+} // namespace
+
+const std::vector<DialogWay>& everyDialog() {
+    static const std::vector<DialogWay> ways = [] {
+        std::vector<DialogWay> all;
+        for (const std::vector<DialogWay>& part :
+             {noteAndIconDialogs(), schedulerDialogs(), addressBookDialogs()})
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    }();
     return ways;
 }
 

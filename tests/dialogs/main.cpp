@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <thread>
@@ -99,9 +100,7 @@ private:
     std::optional<Child> m_windowManager;
 };
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+int run(int argc, char* argv[]) {
     testing::InitGoogleMock(&argc, argv);
     const rig::Sandbox sandbox;
     if (testing::GTEST_FLAG(list_tests)) {
@@ -115,4 +114,15 @@ int main(int argc, char* argv[]) {
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "dialogs_tests: %s\n", failure.what());
+        return 1;
+    }
 }

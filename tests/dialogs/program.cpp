@@ -34,7 +34,7 @@ void giveKeyboard(QWidget* window) {
     settle();
 }
 
-void require(Status status, const char* what) {
+void require(const Status& status, const char* what) {
     if (!status)
         throw std::runtime_error(std::string("cannot write ") + what + ": " + status.message().toStdString());
 }
