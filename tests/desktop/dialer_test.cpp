@@ -30,8 +30,7 @@ TEST_F(DialerProgramTest, ACallIsDialledTimedAndRecordedFromTheKeyboard) {
     m_desktop.waitForMenus();
     m_desktop.press("m");
     waitForFocus("Modem Setup");
-    // Each Alt key reaches one control, at once: Alt+P picks pulse dialling, and Alt+R leads to the predial.
-    m_desktop.press("alt+p alt+r x 3 Return");
+    m_desktop.press("alt+r x 3 Return");
 
     waitForFocus(book);
     m_desktop.press("ctrl+d");
@@ -39,7 +38,7 @@ TEST_F(DialerProgramTest, ACallIsDialledTimedAndRecordedFromTheKeyboard) {
     const QRect place = m_desktop.geometry(dialer);
     m_desktop.type("555-help");
     m_desktop.press("Return");
-    EXPECT_EQ(m_modem.waitForCommand(), QByteArray("ATX3DP5554357\n\r") + '\0');
+    EXPECT_EQ(m_modem.waitForCommand(), QByteArray("ATX3DT5554357\n\r") + '\0');
     m_desktop.press("Escape");
     EXPECT_EQ(m_modem.waitForCommand(), QByteArray("ATH0\n\r") + '\0');
 
@@ -87,6 +86,28 @@ TEST_P(DialerKeyboardTest, EveryKeyTypedOverTheBannerReachesTheNumber) {
     m_desktop.press("Return");
     ASSERT_TRUE(rig::waitUntil([this] { return m_folder.read("tkraadd.dat").size() > 205; }));
     EXPECT_EQ(m_folder.read("tkraadd.dat").mid(180, 25).trimmed(), "(555) 999-0000");
+    m_program.sendSignal(SIGTERM);
+    EXPECT_EQ(m_program.waitForExit(), 0);
+}
+
+TEST_P(DialerKeyboardTest, ModemSetupMakesEachAltKeysChoiceAtOnce) {
+    m_program.startUp();
+    m_program.chooseFromMenu("a");
+    waitForFocus(book);
+    m_desktop.press("Menu");
+    m_desktop.waitForMenus();
+    m_desktop.press("m");
+    waitForFocus("Modem Setup");
+    // Faster than a tenth of a second, in which Qt would still be showing Pulse pressed.
+    m_desktop.press("alt+p alt+r x 3 Return");
+    m_desktop.waitUntilGone("Modem Setup");
+
+    qint16 pulse = 0;
+    QString predial;
+    GuiProfileReadData(settings().section("PMBook"), "sATDP", pulse);
+    GuiProfileReadStrings(settings().section("PMBook"), "szModemInit", predial);
+    EXPECT_EQ(pulse, 1);
+    EXPECT_EQ(predial, "X3");
     m_program.sendSignal(SIGTERM);
     EXPECT_EQ(m_program.waitForExit(), 0);
 }
