@@ -200,6 +200,7 @@ void Engine::pressMemoryKey() {
         m_memoryKey = MemoryKey::Nothing;
     } else if (m_memoryKey == MemoryKey::Recall) {
         showNewAmount(m_format.displayForm(m_memory));
+        m_isTyping = false;
         m_isRecalled = true;
         m_memoryKey = MemoryKey::Clear;
     }
@@ -207,11 +208,18 @@ void Engine::pressMemoryKey() {
 
 void Engine::addToMemory() {
     m_memory = m_memory + m_format.valueOf(m_display);
-    m_memoryKey = MemoryKey::Recall;
+    endEntry();
 }
 
 void Engine::subtractFromMemory() {
     m_memory = m_memory - m_format.valueOf(m_display);
+    endEntry();
+}
+
+void Engine::endEntry() {
+    // As on an adding machine, the next digit begins a new amount; one that was typed is still the operand.
+    m_isRecalled = isEntering();
+    m_isTyping = false;
     m_memoryKey = MemoryKey::Recall;
 }
 

@@ -53,6 +53,8 @@ private:
     void pressMemoryKey();
     void addToMemory();
     void subtractFromMemory();
+    /// M+ and M- end the amount being typed.
+    void endEntry();
 
     void typeDigits(const QString& digits);
     void typeSeparator();
@@ -70,6 +72,7 @@ private:
     Sign m_pending = Sign::None;
     /// The next digit is added to the display, and does not begin a new amount.
     bool m_isTyping = false;
+    /// The display holds an operand that digits do not extend: one recalled, or one ended by M+ or M-.
     bool m_isRecalled = false;
     /// The amount of the last line sent to the tape, until the user changes what the display holds.
     std::optional<QString> m_recorded;

@@ -95,6 +95,13 @@ TEST(Engine, Memory) {
                    {"empty, it does nothing", "3M", "3", ""},
                    {"is cut for financial mode", "12.509PFM", "12.50", ""},
                    {"but only in the display", "12.509PFMFM", "12.509", ""},
+                   {"M+ ends the amount", "EE7.25P12+3=", "15", "12 +|3 =|15"},
+                   {"and so does M-", "5N5", "5", ""},
+                   {"and a recall", "3PE5M4", "4", ""},
+                   {"a digit after them leaves the memory", "5P6N7M", "-1", ""},
+                   {"an ended amount is still the operand", "12+7.25P+1=", "20.25", "12 +|7.25 +|1 =|20.25"},
+                   {"and so is a result", "2+3=P+1=", "6", "2 +|3 =|5 +|1 =|6"},
+                   {"M+ after an operator takes nothing from it", "12+P-2=", "10", "12 -|2 =|10"},
                });
 }
 
