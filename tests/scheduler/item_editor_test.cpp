@@ -1,7 +1,9 @@
+#include "scheduler/core/editor/editor_choices.h"
 #include "scheduler/ui/editor/item_editor.h"
 #include "services/core/event_types.h"
 #include "tests/scheduler/scheduler_test.h"
 
+#include <QCheckBox>
 #include <QMimeData>
 #include <QSpinBox>
 
@@ -221,6 +223,35 @@ TEST_F(ItemEditorTest, AnItemWithNoValidWeekdayShowsThatItNeverComesDueUntilItIs
         EXPECT_FALSE(sign->isVisible()) << option;
         editor->close();
     }
+}
+
+TEST_F(ItemEditorTest, TabAndTheArrowsReachEveryWeekdayInOrder) {
+    QWidget* editor = create();
+    ASSERT_TRUE(rig::waitUntil([editor] { return editor->isActiveWindow(); }));
+    QTest::keyClick(editor->windowHandle(), Qt::Key_S, Qt::AltModifier);
+    const QStringList days = weekdayTexts();
+    ASSERT_TRUE(rig::waitUntil([editor, &days] { return child(editor, days.last())->isEnabled(); }));
+    const struct {
+        Qt::Key forward;
+        Qt::Key back;
+    } ways[] = {{Qt::Key_Tab, Qt::Key_Backtab}, {Qt::Key_Right, Qt::Key_Left}};
+    for (const auto& [forward, back] : ways) {
+        child(editor, days.first())->setFocus(Qt::TabFocusReason);
+        for (const QString& day : days.sliced(1)) {
+            QTest::keyClick(editor->windowHandle(), forward);
+            EXPECT_EQ(editor->focusWidget()->objectName(), day) << forward;
+        }
+        for (qsizetype day = days.size() - 2; day >= 0; --day) {
+            QTest::keyClick(editor->windowHandle(), back);
+            EXPECT_EQ(editor->focusWidget()->objectName(), days[day]) << back;
+        }
+    }
+    // Space ticks the box that has the keyboard, and saves nothing.
+    QTest::keyClick(editor->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(editor->windowHandle(), Qt::Key_Space);
+    EXPECT_FALSE(child<QCheckBox>(editor, "Mon")->isChecked());
+    EXPECT_TRUE(rig::findWindow("Schedule Frequency"));
+    EXPECT_TRUE(store().items().empty());
 }
 
 TEST_F(ItemEditorTest, AnItemThatGoesMeanwhileComesBackWithoutHarmToTheNextOfItsNumber) {

@@ -198,17 +198,16 @@ QGroupBox* ItemForm::makeRecurringDateGroup() {
 QGroupBox* ItemForm::makeValidWeekdaysGroup() {
     auto* group = new QGroupBox("Valid weekdays");
     auto* row = new QHBoxLayout(group);
-    m_weekdays = new QButtonGroup(group);
-    m_weekdays->setExclusive(false);
     for (const QString& name : weekdayTexts()) {
         QCheckBox* box = makeCheckBox(name + ".", name);
-        m_weekdays->addButton(box, row->count());
+        connect(box, &QCheckBox::toggled, this,
+                [this, weekday = static_cast<int>(m_weekdays.size())](bool isValid) {
+                    m_draft.setValidWeekday(weekday, isValid);
+                    emit edited();
+                });
+        m_weekdays.append(box);
         row->addWidget(box);
     }
-    connect(m_weekdays, &QButtonGroup::idToggled, this, [this](int weekday, bool isValid) {
-        m_draft.setValidWeekday(weekday, isValid);
-        emit edited();
-    });
     row->addStretch();
     row->addWidget(m_neverDue = makeNeverDueSign());
     return group;
@@ -264,9 +263,10 @@ void ItemForm::showDraft() {
         spinBox->setRange(std::min(spinBox->minimum(), value), std::max(spinBox->maximum(), value));
         spinBox->setValue(value);
     }
-    for (QAbstractButton* box : m_weekdays->buttons()) {
+    for (qsizetype weekday = 0; weekday < m_weekdays.size(); ++weekday) {
+        QCheckBox* box = m_weekdays[weekday];
         const QSignalBlocker quiet(box);
-        box->setChecked(item.sValidWeekdays[m_weekdays->id(box)] != 0);
+        box->setChecked(item.sValidWeekdays[weekday] != 0);
         box->setEnabled(m_draft.offersWeekdays());
     }
     // Not greyed with the boxes: it matters most where they cannot be changed.

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -54,7 +53,8 @@ private:
     ItemDraft m_draft;
     std::vector<Binding> m_bindings;
     QCheckBox* m_autoUpdate = nullptr;
-    QButtonGroup* m_weekdays = nullptr;
+    /// Sunday to Saturday. Not a QButtonGroup, which would keep Tab and the arrows on the box last focused.
+    QList<QCheckBox*> m_weekdays;
     QWidget* m_neverDue = nullptr;
     QGroupBox* m_simpleGroup = nullptr;
     QGroupBox* m_recurringDateGroup = nullptr;
