@@ -85,8 +85,10 @@ TKRA_EXPORT QString Notes_GetDateStamp(GuiDateTime moment = GuiNow());
 // ---- Launching
 
 /// Opens the item's desktop object or starts its program, and returns 0 if that worked and 1 if not.
-/// `quiet` keeps a failure from the user, unless it is that the program's folder cannot be entered.
-TKRA_EXPORT int OpenObject(const _SCHEDULED& item, bool quiet, QWidget* owner = nullptr);
+/// `quiet` keeps a failure from the user, unless it is that the program's folder cannot be entered. A failure
+/// leaves the system's reason in `reason`, such as "No such file or directory".
+TKRA_EXPORT int OpenObject(const _SCHEDULED& item, bool quiet, QWidget* owner = nullptr,
+                           QString* reason = nullptr);
 
 // ---- Resources and help
 

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,17 +22,37 @@ int whyNotStarted(const QString& path) {
     return QFileInfo(path).isDir() ? EISDIR : ENOEXEC;
 }
 
-bool launchEntry(const QString& path) {
-    const GObjectPtr<GDesktopAppInfo> entry(
-        g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData()));
-    return entry && g_app_info_launch(G_APP_INFO(entry.get()), nullptr, nullptr, nullptr);
+/// GIO's message, which it gives in the user's language, or `otherwise` if it gave none.
+QString takeMessage(GError* error, const char* otherwise) {
+    if (!error)
+        return otherwise;
+    QString message = QString::fromUtf8(error->message);
+    g_error_free(error);
+    return message;
 }
 
-bool openInDefaultApplication(const QString& path) {
+/// The reason for a failure, or a null string.
+QString launchEntry(const QString& path) {
+    const GObjectPtr<GDesktopAppInfo> entry(
+        g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData()));
+    if (!entry)
+        return "Not a valid desktop entry";
+    GError* error = nullptr;
+    if (!g_app_info_launch(G_APP_INFO(entry.get()), nullptr, nullptr, &error))
+        return takeMessage(error, "The program of the desktop entry did not start");
+    return {};
+}
+
+QString openInDefaultApplication(const QString& path) {
     const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
-    const GObjectPtr<GAppInfo> application(g_file_query_default_handler(file.get(), nullptr, nullptr));
+    GError* error = nullptr;
+    const GObjectPtr<GAppInfo> application(g_file_query_default_handler(file.get(), nullptr, &error));
+    if (!application)
+        return takeMessage(error, "No application opens this kind of file");
     GList files{file.get(), nullptr, nullptr};
-    return application && g_app_info_launch(application.get(), &files, nullptr, nullptr);
+    if (!g_app_info_launch(application.get(), &files, nullptr, &error))
+        return takeMessage(error, "The application for this kind of file did not start");
+    return {};
 }
 
 } // namespace
@@ -56,18 +77,27 @@ QString pathOfObject(const QString& name) {
     return name;
 }
 
-Opening openWithDesktop(const QString& path) {
+OpenOutcome openWithDesktop(const QString& path) {
+    const QByteArray encoded = QFile::encodeName(path);
+    if (struct stat status{}; ::stat(encoded.constData(), &status) != 0)
+        return {Opening::Missing, qt_error_string(errno)};
     const QFileInfo file(path);
-    if (!file.exists())
-        return Opening::Missing;
-    if (file.isFile() && file.suffix() == "desktop")
-        return launchEntry(path) ? Opening::Opened : Opening::NotLaunched;
+    if (file.isFile() && file.suffix() == "desktop") {
+        QString reason = launchEntry(path);
+        return {reason.isNull() ? Opening::Opened : Opening::NotLaunched, std::move(reason)};
+    }
 
     // On a memory stick every document is marked executable, so one that does not run is opened after all.
     const bool isExecutable = file.isFile() && file.isExecutable();
-    if ((isExecutable && startProgram(path).error == 0) || openInDefaultApplication(path))
-        return Opening::Opened;
-    return isExecutable ? Opening::NotRun : Opening::NotOpened;
+    const int notRun = isExecutable ? startProgram(path).error : 0;
+    if (isExecutable && notRun == 0)
+        return {};
+    QString reason = openInDefaultApplication(path);
+    if (reason.isNull())
+        return {};
+    if (isExecutable)
+        return {Opening::NotRun, qt_error_string(notRun)};
+    return {Opening::NotOpened, std::move(reason)};
 }
 
 } // namespace platform

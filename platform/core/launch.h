@@ -29,7 +29,13 @@ enum class Opening {
     NotLaunched,
 };
 
+/// What came of opening, and for a failure the system's reason, such as "No such file or directory".
+struct OpenOutcome {
+    Opening opening = Opening::Opened;
+    QString reason;
+};
+
 /// Does what a double click on the file, folder or desktop entry at a full path would do.
-Opening openWithDesktop(const QString& path);
+OpenOutcome openWithDesktop(const QString& path);
 
 } // namespace platform

@@ -100,14 +100,15 @@ void Scanner::fire(_SCHEDULED& item, Turn& turn) {
     (isLaunch ? turn.launched : turn.reminded).append(item.szTitle);
     m_log.noteFired(item);
     playOncePerScan(item.szEvent);
-    const bool hasStarted = isLaunch && m_services.launch(item);
+    const std::optional<QString> notStarted = isLaunch ? m_services.launch(item) : std::nullopt;
     turn.wantsLog |= item.sAutoX != AUTOX_OFF;
 
-    if (item.sAutoX == AUTOX_OFF || hasStarted || (!isLaunch && expiryMinutes(item) == 0)) {
+    if (item.sAutoX == AUTOX_OFF || (isLaunch && !notStarted) || (!isLaunch && expiryMinutes(item) == 0)) {
         m_log.acknowledge(item, m_now);
     } else if (isLaunch) {
         // The item stays due, so every scan tries again.
-        m_log.setStatus(item, statusWithTime("Failed launch", recurrence::storedOccurrence(item)));
+        m_log.setStatus(item, statusWithTime("Failed launch", recurrence::storedOccurrence(item)) + " – " +
+                                  *notStarted);
     } else {
         item.sAutoX = expiryMinutes(item);
         turn.wantsLogInFront = true;

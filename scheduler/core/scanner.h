@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace tkrapim {
 
@@ -19,9 +20,9 @@ struct ScanServices {
     const Profile& settings;
     /// The full path of a log, such as "pmevent", in the data folder.
     std::function<QString(const QString& stem)> dataPath;
-    /// Starts the item's program or opens its desktop object without troubling the user, and says whether
-    /// that worked.
-    std::function<bool(const _SCHEDULED& item)> launch;
+    /// Starts the item's program or opens its desktop object without troubling the user. Gives nothing if
+    /// that worked, else the reason, such as "No such file or directory".
+    std::function<std::optional<QString>(const _SCHEDULED& item)> launch;
     /// Tells the user how reading and storing the items went, unless they know of that trouble already. It is
     /// given the successes too, since they end a trouble.
     std::function<void(const Status& status)> reportOnce;

@@ -15,7 +15,12 @@ std::unique_ptr<Library> state;
 ScanServices sharedServices() {
     return {.settings = tkraall::settings(),
             .dataPath = tkraall::dataPath,
-            .launch = [](const _SCHEDULED& item) { return tkraall::OpenObject(item, true) == 0; },
+            .launch = [](const _SCHEDULED& item) -> std::optional<QString> {
+                QString reason;
+                if (tkraall::OpenObject(item, true, nullptr, &reason) == 0)
+                    return {};
+                return reason;
+            },
             .reportOnce = [](const Status& status) { tkraall::reportOnce(status); },
             .debug = tkraall::debug};
 }

@@ -66,7 +66,9 @@ struct Scanning {
     ItemStore store{folder.path(tkraall::itemFileName)};
     EventLog log{store};
 
-    std::function<bool(const _SCHEDULED&)> launching = [](const _SCHEDULED&) { return true; };
+    std::function<std::optional<QString>(const _SCHEDULED&)> launching = [](const _SCHEDULED&) {
+        return std::optional<QString>();
+    };
     QStringList launched;
     std::vector<Status> reports;
     QStringList debugLines;
@@ -90,12 +92,12 @@ TEST(ScannerTest, EachOutcomeAsksForTheEventLogAsItShould) {
         change(item);
         return item;
     };
-    const auto fails = [](const _SCHEDULED&) { return false; };
-    const auto works = [](const _SCHEDULED&) { return true; };
+    const auto fails = [](const _SCHEDULED&) { return std::optional<QString>("Permission denied"); };
+    const auto works = [](const _SCHEDULED&) { return std::optional<QString>(); };
     const struct {
         const char* what;
         std::function<_SCHEDULED(const Scanning&)> item;
-        std::function<bool(const _SCHEDULED&)> launching;
+        std::function<std::optional<QString>(const _SCHEDULED&)> launching;
         LogWanted wanted;
     } cases[] = {
         {"not yet due", [&](auto&) { return reminder("Later", ten + 1); }, works, LogWanted::No},
@@ -140,13 +142,13 @@ TEST(ScannerTest, EachOutcomeAsksForTheEventLogAsItShould) {
 TEST(ScannerTest, ProgramsAreStartedByTheHandAndAFailureIsTriedAgainWithoutAMessage) {
     Scanning s;
     const qint16 id = s.add(s.launchItem("Backup", at("2024-03-05 10:00")));
-    s.launching = [](const _SCHEDULED&) { return false; };
+    s.launching = [](const _SCHEDULED&) { return std::optional<QString>("No such file or directory"); };
     s.scan("2024-03-05 10:00");
     s.scan("2024-03-05 10:01");
     EXPECT_EQ(s.launched, QStringList({"Backup", "Backup"}));
-    EXPECT_EQ(s.statuses(), QStringList{"Failed launch: 05/03/24 (10:00)"});
+    EXPECT_EQ(s.statuses(), QStringList{"Failed launch: 05/03/24 (10:00) – No such file or directory"});
 
-    s.launching = [](const _SCHEDULED&) { return true; };
+    s.launching = [](const _SCHEDULED&) { return std::optional<QString>(); };
     s.scan("2024-03-05 10:02");
     EXPECT_EQ(s.launched.size(), 3);
     EXPECT_EQ(s.statuses(), QStringList{});
@@ -184,7 +186,7 @@ TEST(ScannerTest, ALongScanSeesWhatTheUserChangesBetweenItsTurns) {
     // Longer than a turn may last, so that each program has a turn of its own.
     s.launching = [](const _SCHEDULED&) {
         QThread::msleep(60);
-        return true;
+        return std::optional<QString>();
     };
     s.scanner.scan(at("2024-03-05 10:00"));
     EXPECT_TRUE(s.scanner.isRunning());

@@ -71,7 +71,9 @@ TEST_F(LauncherTest, ObjectsOpenAsTheDesktopWouldOpenThem) {
     EXPECT_EQ(said().last(), home.filePath("Desktop"));
 }
 
-TEST_F(LauncherTest, FailuresAreToldUnlessItIsToBeQuiet) {
+TEST_F(LauncherTest, FailuresSayWhyAndAreToldUnlessItIsToBeQuiet) {
+    qputenv("XDG_DATA_HOME", m_other.path().toUtf8());
+    qputenv("XDG_DATA_DIRS", m_other.path("none").toUtf8());
     const QByteArray junk("\0\1\2\3", 4);
     m_other.write("data", junk);
     writeProgram("broken", junk);
@@ -80,23 +82,31 @@ TEST_F(LauncherTest, FailuresAreToldUnlessItIsToBeQuiet) {
         const char* name;
         qint16 sObject;
         QString message;
+        QString reason;
     } cases[] = {
-        {"gone", 1, "Requested object is no longer valid. Nothing to launch."},
-        {"data", 1, "Error opening requested object. Nothing to launch."},
-        {"broken", 1, "Unable to launch requested object."},
-        {"bad.desktop", 1, "The selected object could not be launched."},
-        {"gone", 0, "Error starting the program.\nReturn code: 2\n\nNo such file or directory"},
-        {"data", 0, "Error starting the program.\nReturn code: 13\n\nPermission denied"},
+        {"gone", 1, "Requested object is no longer valid. Nothing to launch.", "No such file or directory"},
+        {"data", 1, "Error opening requested object. Nothing to launch.",
+         "No application is registered as handling this file"},
+        {"broken", 1, "Unable to launch requested object.", "Exec format error"},
+        {"bad.desktop", 1, "The selected object could not be launched.", "Not a valid desktop entry"},
+        {"gone", 0, "Error starting the program.\nReturn code: 2", "No such file or directory"},
+        {"data", 0, "Error starting the program.\nReturn code: 13", "Permission denied"},
+        {"gone/tool", 0, "Error changing to directory " + m_other.path("gone"), "No such file or directory"},
+        {"data/tool", 0, "Error changing to directory " + m_other.path("data"), "Not a directory"},
     };
     for (const auto& c : cases) {
         const _SCHEDULED item{.szProgNote = m_other.path(c.name), .sObject = c.sObject};
-        EXPECT_EQ(tkraall::OpenObject(item, true), 1) << c.name;
+        QString reason;
+        EXPECT_EQ(tkraall::OpenObject(item, true, nullptr, &reason), 1) << c.name;
+        // A program's folder that cannot be entered is always told.
+        if (QString(c.name).endsWith("/tool"))
+            rig::answerMessage();
         EXPECT_EQ(rig::messages(), QStringList{});
+        EXPECT_EQ(reason, c.reason) << c.name;
+
         EXPECT_EQ(tkraall::OpenObject(item, false), 1) << c.name;
-        EXPECT_EQ(rig::answerMessage(), c.message);
+        EXPECT_EQ(rig::answerMessage(), c.message + "\n\n" + reason);
     }
-    EXPECT_EQ(tkraall::OpenObject({.szProgNote = m_other.path("gone/tool")}, true), 1);
-    EXPECT_EQ(rig::answerMessage(), "Error changing to directory " + m_other.path("gone"));
 }
 
 } // namespace
