@@ -38,9 +38,12 @@ protected:
 
 TEST_F(LauncherTest, AProgramStartsInItsFolderWithNoShellBetween) {
     const QString ourFolder = QDir::currentPath();
-    _SCHEDULED item{.szProgNote = m_other.path("my tool"), .szProgParm = R"(a  "b c" $HOME;id * >x)"};
+    // Only double quotes group, as the help says, so an apostrophe stays as it is.
+    _SCHEDULED item{.szProgNote = m_other.path("my tool"),
+                    .szProgParm = R"(a  "b c" $HOME;id * >x 'two words' it's """Hi""")"};
     EXPECT_EQ(tkraall::OpenObject(item, false), 0);
-    EXPECT_EQ(said(), (QStringList{m_other.path(), "a", "b c", "$HOME;id", "*", ">x"}));
+    EXPECT_EQ(said(), (QStringList{m_other.path(), "a", "b c", "$HOME;id", "*", ">x", "'two", "words'",
+                                   "it's", R"("Hi")"}));
     item.szProgParm = " ";
     EXPECT_EQ(tkraall::OpenObject(item, false), 0);
     EXPECT_EQ(said(), QStringList{m_other.path()});
