@@ -38,6 +38,34 @@ Note cutToFit(Note note) {
     return note;
 }
 
+qsizetype lengthThatFits(QStringView before, QStringView inserted, QStringView after) {
+    // Every character takes a byte at least.
+    const qsizetype most = std::min(inserted.size(), maxNoteBytes);
+    const auto between = [inserted](qsizetype length) {
+        return length > 0 && length < inserted.size() && inserted[length].isLowSurrogate() ? length - 1
+                                                                                           : length;
+    };
+    // The whole text may change its encoding on the way, so that this is not strictly monotonic; what it
+    // finds fits all the same.
+    const auto fits = [&](qsizetype length) {
+        QString text;
+        text.reserve(before.size() + length + after.size());
+        text.append(before).append(inserted.first(between(length))).append(after);
+        return fitsInNote(text);
+    };
+    if (fits(most))
+        return between(most);
+    if (!fits(0))
+        return 0;
+    qsizetype fitting = 0;
+    qsizetype tooLong = most;
+    while (tooLong - fitting > 1) {
+        const qsizetype middle = fitting + (tooLong - fitting) / 2;
+        (fits(middle) ? fitting : tooLong) = middle;
+    }
+    return between(fitting);
+}
+
 QString Note_GetTitle(const QString& text, const QString& untitled) {
     const std::u32string characters = firstLine(text).remove('\t').toStdU32String();
     return characters.empty() ? untitled : QString::fromStdU32String(characters.substr(0, titleLength));

@@ -26,6 +26,9 @@ bool fitsInNote(QStringView text);
 /// What the notes file can hold of a note that came from elsewhere: the text is cut between characters, near
 /// enough to the limit, and a font name too long to be one gives way to the usual font.
 Note cutToFit(Note note);
+/// How much of the start of `inserted` fits into a note between `before` and `after`: as much as the limit
+/// allows, cut between characters.
+qsizetype lengthThatFits(QStringView before, QStringView inserted, QStringView after);
 
 // ---- What is made of its text
 

@@ -3,9 +3,11 @@
 #include "main/core/note.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/trash_drag.h"
+#include "tkraall.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -18,6 +20,24 @@ constexpr int blanksPerTab = 8;
 
 QString withLineFeeds(QString documentText) {
     return documentText.replace(QChar::ParagraphSeparator, '\n');
+}
+
+/// A text as the document will hold it: it takes CR LF, CR and a few others for the end of a line, among them
+/// the two characters that it keeps for the edges of frames.
+QString withLineFeedsOnly(QString text) {
+    constexpr char16_t frameStart = 0xFDD0;
+    constexpr char16_t frameEnd = 0xFDD1;
+    text.replace("\r\n", "\n");
+    for (QChar& each : text) {
+        if (each == '\r' || each == QChar::ParagraphSeparator || each == frameStart || each == frameEnd)
+            each = '\n';
+    }
+    return text;
+}
+
+/// What a user would count: a pair of surrogates is one character.
+qsizetype characterCount(QStringView text) {
+    return text.size() - std::ranges::count_if(text, [](QChar each) { return each.isLowSurrogate(); });
 }
 
 /// Replaces only the stretch that differs, so that the cursor keeps its place.
@@ -151,11 +171,35 @@ bool NoteEditor::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void NoteEditor::insertFromMimeData(const QMimeData* source) {
-    // A huge text would take long to lay out, only to be taken back. CR LF shrinks to half.
-    if (source && source->text().size() > 2 * maxNoteBytes)
-        QApplication::beep();
-    else
+    if (!source || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Only as much is laid out as will be kept, which matters for a huge text.
+    const QString inserted = withLineFeedsOnly(source->text());
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept = lengthThatFits(QStringView(m_text).first(cursor.selectionStart()), inserted,
+                                          QStringView(m_text).sliced(cursor.selectionEnd()));
+    if (kept > 0) {
+        // Plain text alone, since Qt would take Markdown for rich text even here.
+        QMimeData fitting;
+        fitting.setText(inserted.first(kept));
+        QPlainTextEdit::insertFromMimeData(&fitting);
+    }
+    if (kept < inserted.size())
+        tellWhatDidNotFit(characterCount(inserted.first(kept)), characterCount(inserted));
+}
+
+void NoteEditor::tellWhatDidNotFit(qsizetype kept, qsizetype given) {
+    if (kept == 0) {
+        tkraall::MBox(window(), "ok", "w", 0, {}, "The note is full: nothing more fits into it.");
+        return;
+    }
+    tkraall::MBox(
+        window(), "ok", "w", 0, {},
+        QString("Only the first %L1 of the %L2 characters fit into the note. The rest was left out.")
+            .arg(kept)
+            .arg(given));
 }
 
 } // namespace tkramain

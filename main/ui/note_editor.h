@@ -5,7 +5,8 @@
 namespace tkramain {
 
 /// The text field of a note. It keeps every character as it was given, and refuses a change that would make
-/// the text too long to store. It has no background: the window's paper shows through.
+/// the text too long to store; of a paste or a drop it takes what fits, and says so. It has no background:
+/// the window's paper shows through.
 class NoteEditor : public QPlainTextEdit {
     Q_OBJECT
 
@@ -33,6 +34,7 @@ protected:
 private:
     void checkChange();
     void takeBackChange();
+    void tellWhatDidNotFit(qsizetype kept, qsizetype given);
 
     QString m_text;
     bool m_isTakingBack = false;

@@ -1,3 +1,4 @@
+#include "main/core/notes_file.h"
 #include "tests/desktop/program_test.h"
 
 #include <QDirIterator>
@@ -9,6 +10,8 @@ namespace {
 
 class NotesTest : public ProgramTest {
 protected:
+    explicit NotesTest(rig::WindowManager manager = rig::WindowManager::openbox) : ProgramTest(manager) {}
+
     /// Waits for a new note to take the keyboard, and writes over its date.
     rig::WindowId writeInNewNote(const QString& text) {
         const auto isNew = [this] {
@@ -198,5 +201,43 @@ TEST_F(NotesTest, AnAlarmFromAnEarlierRunComesBack) {
     m_program.startUp();
     expectAt("Milk", {540, 437, 200, 150});
 }
+
+/// Under each window manager, since each passes the keyboard in its own way.
+class NoteKeyboardTest : public NotesTest, public testing::WithParamInterface<rig::WindowManager> {
+protected:
+    NoteKeyboardTest() : NotesTest(GetParam()) {}
+};
+
+TEST_P(NoteKeyboardTest, APasteTooLongForTheNoteKeepsWhatFitsAndSaysSoWithTheKeyboard) {
+    const QByteArray letter =
+        QByteArray("A line of the letter, copied from a mail program.\n").repeated(2048);
+    rig::TempFolder elsewhere;
+    elsewhere.write("letter", letter);
+    m_program.startUp();
+    m_program.chooseFromMenu("n");
+    const rig::WindowId note = writeInNewNote("Milk");
+    // It serves the clipboard until the X server ends.
+    m_desktop.run("xclip", {"-selection", "clipboard", "-i", elsewhere.path("letter")});
+    m_desktop.press("ctrl+End ctrl+v");
+
+    m_desktop.waitUntilInFront(waitForMessages(1).first());
+    const QString kept = "Milk" + letter.first(tkramain::maxNoteBytes - 4);
+    const auto isStored = [this, &kept] {
+        const QList<tkramain::Note> notes = tkramain::decodeNotes(m_folder.read("rivlet.dat")).notes;
+        return notes.size() == 1 && notes.first().text == kept;
+    };
+    EXPECT_TRUE(rig::waitUntil(isStored));
+    m_desktop.press("Return");
+    waitForMessages(0);
+    m_desktop.waitForFocus(note);
+    m_desktop.press("ctrl+a");
+    m_desktop.type("Tea");
+    m_desktop.waitForWindow("Tea");
+    EXPECT_EQ(m_program.exitByMenu(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderEachWindowManager, NoteKeyboardTest,
+                         testing::Values(rig::WindowManager::openbox, rig::WindowManager::xfwm4),
+                         [](const auto& info) { return rig::nameOf(info.param).toStdString(); });
 
 } // namespace

@@ -99,6 +99,29 @@ TEST(NotesFileTest, ANoteFromElsewhereIsCutToFitBetweenCharacters) {
     }
 }
 
+TEST(NotesFileTest, WhatIsInsertedIsCutToFitBetweenCharacters) {
+    const QString cp850(maxNoteBytes - 10, u'é');
+    const struct {
+        const char* what;
+        QString before;
+        QString inserted;
+        QString after;
+        qsizetype keptLength;
+    } cases[] = {
+        {"all of it", "Milk", " and eggs", "", 9},
+        {"up to the limit", QString(maxNoteBytes - 2, 'a'), "xyz", "", 2},
+        {"counting what follows", "", QString(100, 'x'), QString(maxNoteBytes - 40, 'a'), 40},
+        {"not what would need another code", cp850, "ab€cd", "", 2},
+        {"not half a pair", QString(maxNoteBytes - 9, 'a'), "🥛🥛🥛", "", 4},
+        {"nothing", QString(maxNoteBytes, 'a'), "x", "", 0},
+        {"from a huge text", "", QString(102'400, 'x'), "", maxNoteBytes},
+    };
+    for (const auto& [what, before, inserted, after, keptLength] : cases) {
+        EXPECT_EQ(lengthThatFits(before, inserted, after), keptLength) << what;
+        EXPECT_TRUE(fitsInNote(before + inserted.first(keptLength) + after)) << what;
+    }
+}
+
 TEST(NotesFileTest, WhereverAFileIsCutItsWholeRecordsAreRead) {
     const QByteArray bytes = encodeNotes({milk, greek}).value_or("");
     const qsizetype firstEnd = encodeNotes({milk}).value_or("").size();

@@ -74,17 +74,48 @@ TEST_F(NoteWindowTest, InputBeyondTheLimitIsRefusedAndCostsNothingElse) {
 
     QTest::keyClicks(&window->editor(), "123");
     EXPECT_TRUE(shown() == "12" + full.text);
-    // One character that the code page lacks would make every "é" two bytes.
-    press(window, "Shift+Right");
-    paste(window, "€");
-    press(window, "Ctrl+A");
-    paste(window, QString(maxNoteBytes + 1, '\n'));
-    EXPECT_TRUE(shown() == "12" + full.text);
     ASSERT_TRUE(m_board.Notes_Save());
     EXPECT_TRUE(storedNotes().first().text == shown());
 
     press(window, "Ctrl+Z");
     EXPECT_TRUE(window->note().text == full.text);
+}
+
+TEST_F(NoteWindowTest, APasteThatIsTooLongKeepsWhatFitsAndSaysSo) {
+    Note full = milk;
+    full.text = QString("é é é é\n").repeated(4095) + "abc"; // room for four bytes
+    NoteWindow* window = open({full}).first();
+    const auto shown = [window] { return window->editor().toPlainText(); };
+
+    // One character that the code page lacks would make every "é" two bytes.
+    paste(window, "12€34");
+    EXPECT_EQ(rig::answerMessage(),
+              "Only the first 2 of the 5 characters fit into the note. The rest was left out.");
+    EXPECT_TRUE(shown() == "12" + full.text);
+    paste(window, "\r\n\r\nxyz");
+    EXPECT_EQ(rig::answerMessage(),
+              "Only the first 2 of the 5 characters fit into the note. The rest was left out.");
+    press(window, "Shift+Right");
+    paste(window, "€");
+    EXPECT_EQ(rig::answerMessage(), "The note is full: nothing more fits into it.");
+    EXPECT_TRUE(shown() == "12\n\n" + full.text);
+    EXPECT_TRUE(window->editor().textCursor().hasSelection());
+
+    press(window, "Ctrl+A");
+    const QString letter = QString("A line of the letter, as it was copied.\r\n").repeated(2560);
+    paste(window, letter);
+    EXPECT_EQ(rig::answerMessage(),
+              QString("Only the first %L1 of the %L2 characters fit into the note. The rest "
+                      "was left out.")
+                  .arg(maxNoteBytes)
+                  .arg(letter.size() - 2560));
+    const QString kept = QString(letter).replace("\r\n", "\n").first(maxNoteBytes);
+    EXPECT_TRUE(shown() == kept);
+    ASSERT_TRUE(m_board.Notes_Save());
+    EXPECT_TRUE(storedNotes().first().text == kept);
+
+    press(window, "Ctrl+Z");
+    EXPECT_TRUE(shown() == "12\n\n" + full.text);
 }
 
 TEST_F(NoteWindowTest, DeletingAsksUnlessThatIsTurnedOff) {
