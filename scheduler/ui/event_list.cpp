@@ -46,6 +46,9 @@ public:
         const EventRow& row = m_rows.at(index.row());
         if (role == Qt::DecorationRole)
             return tkraall::Icon_GetIcon(row.item.sIcon, row.item.szProgNote);
+        // A narrow window cuts a long status short, such as the reason for a failed launch.
+        if (role == Qt::ToolTipRole && !row.status.isEmpty())
+            return data(index, Qt::DisplayRole);
         if (role != Qt::DisplayRole)
             return {};
         const QString title = QString(row.item.szTitle).replace('\n', ' ');

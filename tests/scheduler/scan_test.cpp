@@ -149,6 +149,7 @@ TEST_F(ScanTest, AFailedLaunchIsTriedAgainUntilItWorks) {
     const qint16 id = add(launchItem(at("2024-03-05 10:00"), false));
     scan("2024-03-05 10:00", 2);
     EXPECT_EQ(rows(), QStringList{"Backup\nFailed launch: 05/03/24 (10:00) – Permission denied"});
+    EXPECT_EQ(list()->model()->index(0, 0).data(Qt::ToolTipRole).toString(), rows().first());
     EXPECT_EQ(rig::messages(), QStringList{});
 
     launchItem(0);
