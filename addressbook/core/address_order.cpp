@@ -1,68 +1,82 @@
 #include "addressbook/core/address_order.h"
 
-#include "platform/core/text_encoding.h"
+#include <QCollator>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 namespace tkrabook {
 namespace {
 
-/// A field is either a text or a number; the other half is the same for all addresses.
-struct SortKey {
-    std::string text;
-    qint64 number = 0;
-};
+using Text = QString _ADDRESSES::*;
 
-SortKey keyOf(const QString& text) {
-    return {.text = encodeText(text).toStdString()};
-}
-
-SortKey keyOf(const CallDate& date) {
-    return {.number = (date.year * qint64{1000} + date.month) * 1000 + date.day};
-}
-
-SortKey keyOf(const CallTime& time) {
-    return {.number = time.inSeconds()};
-}
-
-SortKey keyOf(const _ADDRESSES& address, SortField field) {
+/// Null for a field that is not a text.
+Text textOf(SortField field) {
     using enum SortField;
     // clang-format off
     switch (field) {
-    case None:         break;
-    case LastName:     return keyOf(address.lastName);
-    case FirstName:    return keyOf(address.firstName);
-    case Organization: return keyOf(address.organization);
-    case HomePhone:    return keyOf(address.homePhone);
-    case WorkPhone:    return keyOf(address.workPhone);
-    case Fax:          return keyOf(address.faxPhone);
-    case Email:        return keyOf(address.email);
-    case HomeDate:     return keyOf(address.home.date);
-    case HomeTime:     return keyOf(address.home.time);
-    case HomeDuration: return keyOf(address.home.duration);
-    case HomeTotal:    return keyOf(address.home.total);
-    case WorkDate:     return keyOf(address.work.date);
-    case WorkTime:     return keyOf(address.work.time);
-    case WorkDuration: return keyOf(address.work.duration);
-    case WorkTotal:    return keyOf(address.work.total);
+    case LastName:     return &_ADDRESSES::lastName;
+    case FirstName:    return &_ADDRESSES::firstName;
+    case Organization: return &_ADDRESSES::organization;
+    case HomePhone:    return &_ADDRESSES::homePhone;
+    case WorkPhone:    return &_ADDRESSES::workPhone;
+    case Fax:          return &_ADDRESSES::faxPhone;
+    case Email:        return &_ADDRESSES::email;
+    default:           return nullptr;
     }
     // clang-format on
-    return {};
+}
+
+qint64 numberOf(const CallDate& date) {
+    return (date.year * qint64{1000} + date.month) * 1000 + date.day;
+}
+
+qint64 numberOf(const _ADDRESSES& address, SortField field) {
+    using enum SortField;
+    // clang-format off
+    switch (field) {
+    case HomeDate:     return numberOf(address.home.date);
+    case HomeTime:     return address.home.time.inSeconds();
+    case HomeDuration: return address.home.duration.inSeconds();
+    case HomeTotal:    return address.home.total.inSeconds();
+    case WorkDate:     return numberOf(address.work.date);
+    case WorkTime:     return address.work.time.inSeconds();
+    case WorkDuration: return address.work.duration.inSeconds();
+    case WorkTotal:    return address.work.total.inSeconds();
+    default:           return 0;
+    }
+    // clang-format on
+}
+
+QCollator collatorFor(const QLocale& collation) {
+    // The C locale would compare the characters' numbers, and put every accented letter after z. English
+    // has the order that Unicode gives to all scripts.
+    QCollator collator(collation.language() == QLocale::C ? QLocale(QLocale::English) : collation);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
 }
 
 } // namespace
 
-QList<_ADDRESSES> SortRecords(const QList<_ADDRESSES>& addresses, SortField field) {
-    std::vector<SortKey> keys;
-    std::vector<qsizetype> order;
-    for (const _ADDRESSES& address : addresses) {
-        order.push_back(std::ssize(keys));
-        keys.push_back(keyOf(address, field));
+QList<_ADDRESSES> SortRecords(const QList<_ADDRESSES>& addresses, SortField field, const QLocale& collation) {
+    std::vector<qsizetype> order(addresses.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (const Text text = textOf(field)) {
+        const QCollator collator = collatorFor(collation);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(order.size());
+        for (const _ADDRESSES& address : addresses)
+            keys.push_back(collator.sortKey(address.*text));
+        std::ranges::stable_sort(order,
+                                 [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+    } else {
+        std::vector<qint64> keys;
+        keys.reserve(order.size());
+        for (const _ADDRESSES& address : addresses)
+            keys.push_back(numberOf(address, field));
+        std::ranges::stable_sort(order, {}, [&keys](qsizetype index) { return keys[index]; });
     }
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-        return std::tie(keys[a].number, keys[a].text) < std::tie(keys[b].number, keys[b].text);
-    });
 
     QList<_ADDRESSES> sorted;
     sorted.reserve(addresses.size());

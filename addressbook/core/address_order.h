@@ -3,6 +3,7 @@
 #include "addressbook/core/address.h"
 
 #include <QList>
+#include <QLocale>
 
 namespace tkrabook {
 
@@ -26,8 +27,10 @@ enum class SortField : qint16 {
     WorkTotal,
 };
 
-/// Ascending, and equal ones stay in the order given. Dates and times go by value. Texts go by their stored
-/// bytes, so an empty one is first and "Zeta" comes before "abel".
-QList<_ADDRESSES> SortRecords(const QList<_ADDRESSES>& addresses, SortField field);
+/// Ascending, and equal ones stay in the order given. Dates and times go by value. Texts go by the order of
+/// the user's language without regard to case, so an empty one is first, "abel" comes before "Zeta", and in
+/// German "Öztürk" before "Zeta" where Swedish puts it after.
+QList<_ADDRESSES> SortRecords(const QList<_ADDRESSES>& addresses, SortField field,
+                              const QLocale& collation = QLocale::system().collation());
 
 } // namespace tkrabook

@@ -27,6 +27,11 @@ inline constexpr std::array<LetterTab, 13> letterTabs = {{
 }};
 // clang-format on
 
+/// The capital A to Z under which the name is filed: that of its first letter without accents or strokes, so
+/// "Öztürk" goes under O, "çelik" under C and "Łukasz" under L. '\0' for a name that begins with anything
+/// else.
+char baseLetter(const QString& name);
+
 /// Whether the tab shows an address with that last name.
 bool Addresses_Filter(const QString& lastName, LetterTab tab);
 

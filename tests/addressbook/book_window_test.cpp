@@ -33,30 +33,34 @@ protected:
 };
 
 TEST_F(BookWindowTest, EachTabShowsItsLettersAndTheStatusLineCountsThem) {
-    for (const char* name :
-         {"Walker", "de Vries", "", "3M", "Underwood", "Xu", "Moss", "nash", "Zimmer", "Vance"})
+    for (const char* name : {"Walker", "de Vries", "", "3M", "Underwood", "Xu", "Öztürk", "Moss", "nash",
+                             "Zimmer", "çelik", "Vance", "Łukasz", "Ørsted", "Σωκράτης"})
         add({.lastName = name});
     openBook();
 
     const std::pair<QString, QStringList> tabs[] = {
-        {"C-D", {"de Vries"}},
+        {"C-D", {"çelik", "de Vries"}},
+        {"K-L", {"Łukasz"}},
         {"M-N", {"Moss", "nash"}},
+        {"O-P", {"Ørsted", "Öztürk"}},
         {"U-W", {"Underwood", "Vance", "Walker"}},
         {"X-Z", {"Xu", "Zimmer"}},
         {"A-B", {}},
-        {"A-Z", {"", "3M", "Moss", "Underwood", "Vance", "Walker", "Xu", "Zimmer", "de Vries", "nash"}},
+        {"A-Z",
+         {"", "3M", "çelik", "de Vries", "Łukasz", "Moss", "nash", "Ørsted", "Öztürk", "Underwood", "Vance",
+          "Walker", "Xu", "Zimmer", "Σωκράτης"}},
     };
     for (const auto& [tab, names] : tabs) {
         clickTab(tab);
         EXPECT_EQ(column(), names) << tab;
-        EXPECT_EQ(status(), QString("%1 of 10 addresses displayed.").arg(names.size()));
+        EXPECT_EQ(status(), QString("%1 of 15 addresses displayed.").arg(names.size()));
     }
 
     QTest::keyClick(list(), Qt::Key_PageUp, Qt::ControlModifier);
     add({.lastName = "Young"});
     add({.lastName = "Ames"});
     EXPECT_THAT(column(), ElementsAre("Xu", "Young", "Zimmer"));
-    EXPECT_EQ(status(), "3 of 12 addresses displayed.");
+    EXPECT_EQ(status(), "3 of 17 addresses displayed.");
 }
 
 TEST_F(BookWindowTest, CopyingFromAListThatShowsNoAddressCopiesNothing) {
@@ -80,7 +84,7 @@ TEST_F(BookWindowTest, CopyingFromAListThatShowsNoAddressCopiesNothing) {
 
 TEST_F(BookWindowTest, EverySortCommandSortsByItsOwnColumnAndByValue) {
     const std::pair<QStringList, std::function<void(_ADDRESSES&)>> makeSmallest[] = {
-        {{"Last name"}, [](auto& a) { a.lastName = "Zeta"; }},
+        {{"Last name"}, [](auto& a) { a.lastName = "Äaron"; }},
         {{"First name"}, [](auto& a) { a.firstName = ""; }},
         {{"Organization"}, [](auto& a) { a.organization = "a"; }},
         {{"Home phone"}, [](auto& a) { a.homePhone = "a"; }},

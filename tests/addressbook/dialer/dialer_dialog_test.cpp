@@ -113,7 +113,7 @@ TEST_F(DialerTest, DialAndPickupWriteTheirCommandsAndSelectTheAddress) {
 }
 
 TEST_F(DialerTest, DigitsInANameAreNeverDialledAndNoPortIsLeftOpen) {
-    chooseOn(2, {"Dial..."});
+    chooseOn(static_cast<int>(column().indexOf("de Vriës 911")), {"Dial..."});
     press(Qt::Key_Return);
     EXPECT_EQ(m_modem.waitForCommand(), command("ATDT5550004"));
     press(Qt::Key_Space);
