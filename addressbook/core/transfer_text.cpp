@@ -23,10 +23,10 @@ QString plainText(QByteArrayView bytes) {
     return text.contains('\n') ? text.remove('\r') : text.replace('\r', '\n');
 }
 
-QString withoutQuotes(QStringView piece) {
-    if (piece.startsWith(u",\""))
+QString withoutQuotes(QStringView piece, char separator) {
+    if (piece.size() >= 2 && piece[0] == separator && piece[1] == '"')
         piece = piece.sliced(2);
-    if (piece.endsWith(u"\","))
+    if (piece.size() >= 2 && piece.last() == separator && piece[piece.size() - 2] == '"')
         piece.chop(2);
     if (piece.startsWith('"'))
         piece = piece.sliced(1);
@@ -35,14 +35,47 @@ QString withoutQuotes(QStringView piece) {
     return piece.toString();
 }
 
-/// Neighbouring pieces share the comma between them.
-QStringList splitLine(QStringView line) {
+/// Neighbouring pieces share the separator between them.
+QStringList splitLine(QStringView line, char separator) {
+    const QString between = QString("\"%1\"").arg(QChar(separator));
     QStringList fields;
-    for (qsizetype found = line.indexOf(u"\",\""); found >= 0; found = line.indexOf(u"\",\"")) {
-        fields += withoutQuotes(line.first(found + 2));
+    for (qsizetype found = line.indexOf(between); found >= 0; found = line.indexOf(between)) {
+        fields += withoutQuotes(line.first(found + 2), separator);
         line = line.sliced(found + 1);
     }
-    return fields << withoutQuotes(line);
+    return fields << withoutQuotes(line, separator);
+}
+
+/// The first line that is not empty, up to a line end outside quotes, so that a field may hold line breaks.
+/// Up to the first line end if a quote stays open.
+QStringView firstRecord(QStringView text) {
+    while (text.startsWith('\n'))
+        text = text.sliced(1);
+    bool isQuoted = false;
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        if (text[index] == '"')
+            isQuoted = !isQuoted;
+        else if (text[index] == '\n' && !isQuoted)
+            return text.first(index);
+    }
+    const qsizetype lineEnd = isQuoted ? text.indexOf('\n') : -1;
+    return lineEnd >= 0 ? text.first(lineEnd) : text;
+}
+
+/// The one of the separators that spreadsheets and mail programs offer that the record holds most often
+/// outside quotes; on a tie the earlier one. Where the comma is the decimal point, as in Germany,
+/// spreadsheets separate by semicolons, and leave a comma in a field unquoted.
+char separatorOf(QStringView record) {
+    constexpr std::array separators = {',', ';', '\t'};
+    std::array<int, separators.size()> counts{};
+    bool isQuoted = false;
+    for (const QChar character : record) {
+        if (character == '"')
+            isQuoted = !isQuoted;
+        for (std::size_t index = 0; index < separators.size(); ++index)
+            counts[index] += !isQuoted && character == separators[index] ? 1 : 0;
+    }
+    return separators[std::ranges::max_element(counts) - counts.begin()];
 }
 
 } // namespace
@@ -54,15 +87,17 @@ int ImportText::Import_GetFieldCount() const {
 
 ImportText readImportText(QByteArrayView bytes) {
     const QString text = plainText(bytes);
-    const QList<QStringView> lines = QStringView(text).split('\n', Qt::SkipEmptyParts);
-
-    ImportText result{.sample = lines.value(0).toString()};
-    if (std::optional<QList<QStringList>> rows = parseCsv(text.toUtf8())) {
+    const QStringView first = firstRecord(text);
+    ImportText result{.separator = separatorOf(first)};
+    if (std::optional<QList<QStringList>> rows = parseCsv(text.toUtf8(), result.separator)) {
+        result.sample = first.toString();
         result.lines = std::move(*rows);
-    } else {
-        for (const QStringView line : lines)
-            result.lines += splitLine(line);
+        return result;
     }
+    const QList<QStringView> lines = QStringView(text).split('\n', Qt::SkipEmptyParts);
+    result.sample = lines.value(0).toString();
+    for (const QStringView line : lines)
+        result.lines += splitLine(line, result.separator);
     return result;
 }
 

@@ -19,16 +19,19 @@ using ImportPositions = std::array<int, transferFields.size()>;
 
 /// A file that is to be imported.
 struct ImportText {
-    /// The first line that is not empty.
+    /// The first line that is not empty, with the line breaks of its fields.
     QString sample;
+    /// A comma, semicolon or tab, as the first line shows it.
+    char separator = ',';
     QList<QStringList> lines;
 
-    /// The fields of the first line; 0 if it has only one, as such a file is not comma-separated.
+    /// The fields of the first line; 0 if it has only one, as such a file is not separated at all.
     int Import_GetFieldCount() const;
 };
 
-/// Reads UTF-8, Windows-1252 or code page 850. What is not well-formed, such as a file whose quotes were not
-/// doubled, is split line by line wherever a comma stands between two quotes.
+/// Reads UTF-8, Windows-1252 or code page 850, separated by what the first line holds most often outside
+/// quotes. What is not well-formed, such as a file whose quotes were not doubled, is split line by line
+/// wherever the separator stands between two quotes.
 ImportText readImportText(QByteArrayView bytes);
 
 /// A new address. A position that the line does not reach gives an empty text, and address lines that are

@@ -138,11 +138,16 @@ void ImportDialog::load(const QString& path) {
     m_reader.start([this, path](std::stop_token) {
         QByteArray bytes;
         const Status read = readFile(path, bytes);
-        m_reader.post([this, read, text = readImportText(bytes)] {
+        m_reader.post([this, path, read, text = readImportText(bytes)] {
             take(text);
-            if (tkraall::report(this, read) && text.Import_GetFieldCount() == 0)
-                tkraall::MBox(this, "ok", "w", 0, {},
-                              "The first line of this file has no comma-separated fields.");
+            if (!tkraall::report(this, read))
+                return;
+            if (text.lines.isEmpty())
+                tkraall::MBox(this, "ok", "w", 0, {}, QString("The file %1 is empty.").arg(path));
+            else if (text.Import_GetFieldCount() == 0)
+                tkraall::MBox(
+                    this, "ok", "w", 0, {},
+                    "The first line of this file has no fields separated by commas, semicolons or tabs.");
         });
     });
     showState();

@@ -27,9 +27,10 @@ void endRow(int, void* data) {
 
 } // namespace
 
-std::optional<QList<QStringList>> parseCsv(QByteArrayView utf8) {
+std::optional<QList<QStringList>> parseCsv(QByteArrayView utf8, char separator) {
     csv_parser parser{};
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(&parser, static_cast<unsigned char>(separator));
     const auto release = qScopeGuard([&parser] { csv_free(&parser); });
     csv_set_blk_size(&parser, 1 << 16); // its buffer grows by this much at a time
 

@@ -37,9 +37,31 @@ TEST(TransferText, FilesAreTakenApartAsTheirFormAllows) {
         {"code page 850 with an end mark", "M\x81ller,x\r\n\x1A", {{"Müller", "x"}}},
         {"carriage returns alone", "a,b\rc,d\r", {{"a", "b"}, {"c", "d"}}},
         {"nothing", "", {}},
+        {"semicolons, with commas in fields that are not quoted",
+         "M\xFCller, J\xF6rg;K\xF6ln;\"a;b\"\r\n1,5;2\r\n",
+         {{"Müller, Jörg", "Köln", "a;b"}, {"1,5", "2"}}},
+        {"tabs, and empty fields", "a\t\tb\n\t\"x\ty\"\t\n", {{"a", "", "b"}, {"", "x\ty", ""}}},
+        {"separators in quotes do not count", "\"a;b;c\",d\n", {{"a;b;c", "d"}}},
+        {"on a tie the comma", "a;b,c\n", {{"a;b", "c"}}},
+        {"semicolons with quotes that were not doubled", "\"Al \"Bo\" C\";\"x\"\n", {{"Al \"Bo\" C", "x"}}},
     };
     for (const auto& [what, bytes, lines] : cases)
         EXPECT_EQ(readImportText(bytes).lines, lines) << what;
+}
+
+TEST(TransferText, TheSampleIsTheFirstAddressWithItsLineBreaks) {
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString sample;
+    } cases[] = {
+        {"a note of two lines", "\r\n\"Ames\";\"call\r\nat six\"\r\n\"Bo\";\"\"\r\n",
+         "\"Ames\";\"call\nat six\""},
+        {"a quote that is never closed", "\"Ames,\"call\nBo,x\n", "\"Ames,\"call"},
+        {"one line alone", "Ames", "Ames"},
+    };
+    for (const auto& [what, bytes, sample] : cases)
+        EXPECT_EQ(readImportText(bytes).sample, sample) << what;
 }
 
 TEST(TransferText, FilesOfOtherProgramsComeInAsTheyWereWritten) {
@@ -51,8 +73,10 @@ TEST(TransferText, FilesOfOtherProgramsComeInAsTheyWereWritten) {
         bool hasMark;
         const char* lineEnd;
         Quotes quotes;
-        bool endsWithComma;
+        /// After each field, as Thunderbird writes them.
+        bool endsWithSeparator;
         QStringList heading;
+        char separator = ',';
     } writers[] = {
         {"Excel, comma delimited",
          "CP1252",
@@ -128,6 +152,47 @@ TEST(TransferText, FilesOfOtherProgramsComeInAsTheyWereWritten) {
          false,
          {"First Name", "Last Name", "Organization Name", "Address 1 - Street", "Address 1 - City",
           "Phone 1 - Value", "E-mail 1 - Value", "Notes"}},
+        {"Excel in German, CSV (Trennzeichen-getrennt)",
+         "CP1252",
+         false,
+         "\r\n",
+         Quotes::WhereNeeded,
+         false,
+         {"Vorname", "Nachname", "Firma", "Straße", "Ort", "Telefon", "E-Mail", "Notiz"},
+         ';'},
+        {"Excel in German, CSV UTF-8",
+         nullptr,
+         true,
+         "\r\n",
+         Quotes::WhereNeeded,
+         false,
+         {"Vorname", "Nachname", "Firma", "Straße", "Ort", "Telefon", "E-Mail", "Notiz"},
+         ';'},
+        {"LibreOffice in German, Western Europe (Windows-1252)",
+         "CP1252",
+         false,
+         "\n",
+         Quotes::WhereNeeded,
+         false,
+         {"Vorname", "Nachname", "Firma", "Straße", "Ort", "Telefon", "E-Mail", "Notiz"},
+         ';'},
+        {"Excel, Text (tab delimited)",
+         "CP1252",
+         false,
+         "\r\n",
+         Quotes::WhereNeeded,
+         false,
+         {"First Name", "Last Name", "Company", "Street", "City", "Phone", "E-mail", "Notes"},
+         '\t'},
+        {"Thunderbird, tab separated, UTF-8",
+         nullptr,
+         false,
+         "\r\n",
+         Quotes::WhereNeeded,
+         true,
+         {"First Name", "Last Name", "Organization", "Home Address", "Home City", "Home Phone",
+          "Primary Email", "Notes"},
+         '\t'},
     };
     const QList<QStringList> people = {
         {"Jörg", "Müller", "Café Süß", "Hauptstraße 5", "Köln", "0221 4711", "jm@example.org",
@@ -138,7 +203,8 @@ TEST(TransferText, FilesOfOtherProgramsComeInAsTheyWereWritten) {
     };
     const QStringList beyondBoth = {"Łukasz", "Dvořák", "山田商店", "Wąska 1", "Kraków", "", "", "😀"};
 
-    for (const auto& [program, codePage, hasMark, lineEnd, quotes, endsWithComma, heading] : writers) {
+    for (const auto& [program, codePage, hasMark, lineEnd, quotes, endsWithSeparator, heading, separator] :
+         writers) {
         QList<QStringList> rows = QList<QStringList>{heading} + people;
         if (!codePage)
             rows += beyondBoth;
@@ -146,12 +212,12 @@ TEST(TransferText, FilesOfOtherProgramsComeInAsTheyWereWritten) {
         for (QStringList& row : rows) {
             QStringList fields;
             for (const QString& field : row) {
-                const bool isQuoted =
-                    quotes == Quotes::Always || field.contains(QRegularExpression("[\",\n]"));
+                const bool isQuoted = quotes == Quotes::Always || field.contains(separator) ||
+                                      field.contains(QRegularExpression("[\"\n]"));
                 fields += isQuoted ? '"' + QString(field).replace("\"", "\"\"") + '"' : field;
             }
-            written += fields.join(',') + (endsWithComma ? "," : "");
-            if (endsWithComma)
+            written += fields.join(separator) + (endsWithSeparator ? QString(separator) : QString());
+            if (endsWithSeparator)
                 row += "";
         }
         const QString text = written.join(lineEnd) + lineEnd;
@@ -160,6 +226,7 @@ TEST(TransferText, FilesOfOtherProgramsComeInAsTheyWereWritten) {
 
         const ImportText read = readImportText(bytes);
         EXPECT_EQ(read.sample, written.first()) << program;
+        EXPECT_EQ(read.separator, separator) << program;
         EXPECT_EQ(read.lines, rows) << program;
     }
 }
@@ -361,6 +428,32 @@ TEST_F(TransferTest, FieldsAreAssignedRemovedAndCheckedBeforeAnImport) {
     EXPECT_THAT(column(), ElementsAre("Ames"));
 }
 
+TEST_F(TransferTest, AFileFromAGermanSpreadsheetImportsByItsSemicolons) {
+    m_folder.write("adressen.csv", rig::inCodePage("Nachname;Vorname;Firma;Notiz\r\n"
+                                                   "Müller;Jörg;Müller, Söhne & Co;\"Grüße\r\nan alle\"\r\n",
+                                                   "CP1252"));
+    openImport();
+    chooseFile("adressen.csv");
+    EXPECT_THAT(importFieldTexts(), ElementsAre("Field 1", "Field 2", "Field 3", "Field 4"));
+    EXPECT_EQ(rig::child<QPlainTextEdit>(m_dialog, "sample")->toPlainText(), "Nachname;Vorname;Firma;Notiz");
+
+    rig::click(m_dialog, "heading");
+    assign(0, 1);
+    assign(1, 2);
+    assign(3, 3);
+    assign(14, 4);
+    EXPECT_THAT(importFieldTexts(), ElementsAre("Nachname (Last name)", "Vorname (First name)",
+                                                "Firma (Organization)", "Notiz (Notes)"));
+    run("import");
+    EXPECT_THAT(rig::messages(), IsEmpty());
+    const QList<Contact> contacts = onDisk();
+    ASSERT_EQ(contacts.size(), 1);
+    EXPECT_EQ(contacts[0].address.lastName, "Müller");
+    EXPECT_EQ(contacts[0].address.firstName, "Jörg");
+    EXPECT_EQ(contacts[0].address.organization, "Müller, Söhne & Co");
+    EXPECT_EQ(contacts[0].texts.szNotes, "Grüße\nan alle");
+}
+
 TEST_F(TransferTest, EnterWhileAFileIsReadKeepsTheDialogAndWhatItWasGiven) {
     m_folder.write("people.csv", "Title,,Name\n");
     openImport();
@@ -379,10 +472,14 @@ TEST_F(TransferTest, EnterWhileAFileIsReadKeepsTheDialogAndWhatItWasGiven) {
 
 TEST_F(TransferTest, AFileThatCannotBeImportedIsReported) {
     m_folder.write("prose.txt", "Dear Ann\n");
+    m_folder.write("empty.csv", "");
+    m_folder.write("blank.csv", "\xEF\xBB\xBF\r\n\r\n");
     ASSERT_TRUE(QFile::link("/proc/self/mem", m_folder.path("unreadable")));
     prepareImportOf(1);
-    for (const auto& [name, news] :
-         {std::pair{"unreadable", "Unable to read"}, {"prose.txt", "no comma-separated"}}) {
+    for (const auto& [name, news] : {std::pair{"unreadable", "Unable to read"},
+                                     {"prose.txt", "has no fields separated by commas, semicolons or tabs"},
+                                     {"empty.csv", "empty.csv is empty."},
+                                     {"blank.csv", "blank.csv is empty."}}) {
         chooseFile(name);
         EXPECT_TRUE(rig::answerMessage().contains(news)) << name;
         EXPECT_THAT(importFieldTexts(), IsEmpty());
