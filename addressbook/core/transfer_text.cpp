@@ -139,11 +139,9 @@ QByteArray exportedLine(const Contact& contact) {
         line = line.trimmed();
     for (int line = 0; line < addressLineCount - 1; ++line)
         fields += address.value(line);
-    QStringList rest = address.mid(addressLineCount - 1);
-    rest.removeAll("");
-    fields += rest.join(' ');
-
-    fields += withoutOuterBlanks(QString(contact.texts.szNotes).remove('\r').replace('\n', ' '));
+    // A field in quotes keeps its line breaks, as spreadsheets write and read them.
+    fields += address.mid(addressLineCount - 1).join('\n');
+    fields += withoutOuterBlanks(QString(contact.texts.szNotes).replace("\r\n", "\n").replace('\r', '\n'));
     return csvLine(fields);
 }
 

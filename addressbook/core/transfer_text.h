@@ -41,7 +41,8 @@ Contact importedContact(const QStringList& line, const ImportPositions& position
 /// The first of the transferFields that repeats the position of an earlier one, or -1.
 int findDuplicate(const ImportPositions& positions);
 
-/// With its line end. The notes become one line, and so do the address lines from the fifth on.
+/// Comma-separated, with its line end. The fifth address field holds the address lines from the fifth on, and
+/// a field keeps its line breaks, so that readImportText() gives back each text.
 QByteArray exportedLine(const Contact& contact);
 
 } // namespace tkrabook

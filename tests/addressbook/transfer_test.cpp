@@ -263,11 +263,35 @@ TEST(TransferText, AnAddressEndsWithItsLastLineThatHoldsText) {
 
 TEST(TransferText, AnExportedLineHasFifteenFieldsAndLosesNoText) {
     const Contact contact{{0, 1, "O\"Hara", "Zoë", "", "Acme, Ltd", "h", "f", "w", "x", "e"},
-                          {"1\n 2 \n\n4\n5\n6\n7", "after six\r\nask for Bob"}};
-    EXPECT_EQ(exportedLine(contact), R"("O""Hara","Zoë","","Acme, Ltd","h","f","w","x","e",)"
-                                     R"("1","2","","4","5 6 7","after six ask for Bob")"
-                                     "\r\n");
+                          {"1\n 2 \n\n4\n5\n\n7 ", " after six\r\nask for Bob\rat the door\n"}};
+    EXPECT_EQ(exportedLine(contact),
+              R"("O""Hara","Zoë","","Acme, Ltd","h","f","w","x","e",)"
+              "\"1\",\"2\",\"\",\"4\",\"5\n\n7\",\"after six\nask for Bob\nat the door\n\"\r\n");
 }
+
+/// One address of a full book: texts with quotes, separators, tabs and characters beyond the code pages,
+/// notes of two lines and addresses of up to eight lines, but no blanks around an address line and no empty
+/// last line, which an export leaves out on purpose.
+Contact variedContact(int number) {
+    static const QStringList words = {"Müller", "O\"Hara", "Acme, Ltd", "a;b",        "tab\there", "山田",
+                                      "Zoë",    "",        "😀",         "\"quoted\"", " ",         "x"};
+    const auto text = [](int number, int part) {
+        return words[(number * 7 + part * 5) % words.size()] + QString::number(number % (part + 3));
+    };
+    Contact contact;
+    for (std::size_t field = 0; field < textFields.size(); ++field)
+        contact.address.*textFields[field].text = text(number, static_cast<int>(field));
+    QStringList address;
+    for (int line = 0; line < number % 9; ++line)
+        address += text(number, 20 + line).trimmed();
+    while (!address.isEmpty() && address.last().isEmpty())
+        address.removeLast();
+    contact.texts.szAddress = address.join('\n');
+    contact.texts.szNotes = number % 5 == 0 ? "line one\nline two" : text(number, 30).trimmed();
+    return contact;
+}
+
+constexpr int largestBook = 32'768;
 
 class TransferTest : public BookWindowFixture {
 protected:
@@ -337,7 +361,7 @@ protected:
 TEST_F(TransferTest, AnExportImportedAgainGivesBackEveryAddress) {
     add({.lastName = "Gone"});
     add({noRecord, 1, "a\",\"b", "太郎", "Dr", "Acme, Ltd", "h", "f", "w", "x", "e"},
-        {"1\n2\n3\n4\n5", "\"Hi\""});
+        {"1\n2\n3\n4\n5\n\n7", "\"Hi\"\nsee you"});
     add({.lastName = "Deleted"});
     add({.lastName = "Müller"}, {"a\nb\n\nd\ne"});
     ASSERT_TRUE(store().remove(2));
@@ -371,6 +395,45 @@ TEST_F(TransferTest, AnExportImportedAgainGivesBackEveryAddress) {
     EXPECT_THAT(importFieldTexts(), IsEmpty());
     EXPECT_FALSE(isEnabled("import"));
     EXPECT_THAT(rig::messages(), IsEmpty());
+}
+
+/// All that an export holds of the address.
+Contact transferred(const Contact& contact) {
+    Contact kept{.texts = contact.texts};
+    for (const TextField& field : textFields)
+        kept.address.*field.text = contact.address.*field.text;
+    return kept;
+}
+
+TEST_F(TransferTest, AFullBookComesBackWholeFromItsExportIntoAnEmptyOne) {
+    std::vector<Contact> contacts(largestBook);
+    for (int number = 0; number < largestBook; ++number)
+        contacts[number] = variedContact(number);
+    ASSERT_TRUE(store().add(contacts));
+    const QList<Contact> before = onDisk();
+    openExport();
+    chooseFile("book.csv");
+    run("export");
+    rig::click(m_dialog, "cancel");
+    tkrabook_shutdown();
+    store().CloseDataFile();
+    for (const char* file : {"tkraadd.dat", "tkraadd.ini"})
+        ASSERT_TRUE(QFile::remove(m_folder.path(file)));
+
+    openImport();
+    chooseFile("book.csv");
+    for (int field = 0; field < 15; ++field)
+        assign(field, field + 1);
+    run("import");
+    EXPECT_THAT(rig::messages(), IsEmpty());
+    EXPECT_EQ(status(), "32768 of 32768 addresses displayed.");
+
+    const QList<Contact> after = onDisk();
+    ASSERT_EQ(after.size(), largestBook);
+    int exact = 0;
+    for (int number = 0; number < largestBook; ++number)
+        exact += transferred(after[number]) == transferred(before[number]) ? 1 : 0;
+    EXPECT_EQ(exact, largestBook);
 }
 
 TEST_F(TransferTest, AnExistingFileIsReplacedOnlyAfterYesAndOnlyWhole) {
