@@ -5,6 +5,7 @@
 #include "tkraall.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -98,6 +99,14 @@ void StopwatchWindow::writeState(ProfileChanges& changes) {
     m_ticker.catchUp();
     const StoredRect place = storedGeometry(*this);
     StopwatchState{m_count, {place.x, place.y}}.write(changes);
+}
+
+void StopwatchWindow::keyPressEvent(QKeyEvent* event) {
+    // The keyboard's way to the double click, for those who work without a mouse.
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)
+        reset();
+    else
+        TimepieceWindow::keyPressEvent(event);
 }
 
 void StopwatchWindow::paintEvent(QPaintEvent*) {

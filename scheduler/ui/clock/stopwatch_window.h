@@ -17,6 +17,7 @@ public:
 protected:
     void writeState(ProfileChanges& changes) override;
 
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

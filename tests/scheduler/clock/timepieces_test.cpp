@@ -202,5 +202,20 @@ TEST_F(TimepiecesTest, TheStopwatchComesBackStoppedWithItsCountAndPlace) {
     EXPECT_FALSE(button->isChecked());
 }
 
+TEST_F(TimepiecesTest, TheKeyboardAloneStartsStopsAndResetsTheStopwatch) {
+    prepare("PMWatch", "sSWSecond", qint16{30});
+    StopWatch_Start();
+    auto* button = rig::child<QAbstractButton>(stopwatch(), "startStop");
+    for (const Qt::Key reset : {Qt::Key_Delete, Qt::Key_Backspace}) {
+        QTest::keyClick(button, Qt::Key_Space);
+        ASSERT_TRUE(button->isChecked());
+        ASSERT_TRUE(rig::waitUntil([] { return textOn(stopwatch()) != "00:00:00"; }));
+        QTest::keyClick(button, reset);
+        EXPECT_EQ(textOn(stopwatch()), "00:00:00");
+        EXPECT_FALSE(button->isChecked());
+        EXPECT_EQ(readSettings<StopwatchState>(tkraall::settings()).count.text(), "00:00:00");
+    }
+}
+
 } // namespace
 } // namespace tkrapim
