@@ -16,10 +16,13 @@ namespace {
 
 Status writeRecords(const Console& console, const QList<_SCHEDULED>& records) {
     Profile profile(QDir::current().filePath(tkraall::itemFileName));
-    if (!profile.opening())
-        return profile.opening();
     Status status;
     const std::vector<ProfileSection> stored = profile.sections(&status);
+    if (!status)
+        return profile.opening() ? status : profile.opening();
+    // A damaged file has been set aside by now, and what could be read of it is in use: the events join that.
+    if (!profile.opening())
+        console.complain(profile.opening().message());
     EventImporter importer(profile, stored, records);
 
     const QString turning = "|/-";

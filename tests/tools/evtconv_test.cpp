@@ -133,6 +133,17 @@ TEST_F(EvtconvTest, WithoutAnOldFileItDoesNothing) {
     EXPECT_EQ(m_folder.names(), QStringList());
 }
 
+TEST_F(EvtconvTest, ADamagedItemFileIsSetAsideAndTheEventsGoIntoANewOne) {
+    m_folder.write("tkrapim.ini", "not a profile");
+    m_folder.write("tkrapim.DTA", record(1, "First"));
+    const ToolRun run = convert();
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.console.contains("is damaged")) << run.console;
+    EXPECT_TRUE(run.console.endsWith("complete.")) << run.console;
+    EXPECT_EQ(m_folder.read("tkrapim.ini.bad"), "not a profile");
+    EXPECT_EQ(titles(), QStringList{"1 First"});
+}
+
 TEST_F(EvtconvTest, AFailureIsNeverComplete) {
     const auto expectFailure = [this](const QString& words) {
         const ToolRun run = convert();
