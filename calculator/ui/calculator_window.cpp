@@ -98,12 +98,13 @@ void CalculatorWindow::addTapeMenu(QMenuBar* bar) {
     QMenu* menu = bar->addMenu(mnemonic("T~ape"));
     m_showTape = menu->addAction(mnemonic("Show ~tape\tT"), this, [this] { press(Key::ShowTape); });
     m_showTape->setCheckable(true);
-    m_tapeCommands += menu->addAction(mnemonic("~Clear"), Qt::CTRL | Qt::Key_C, m_tape, &TapeView::clear);
+    m_tapeCommands +=
+        menu->addAction(mnemonic("~Clear"), Qt::CTRL | Qt::Key_C, this, [this] { m_tape->replaceText({}); });
     menu->addSeparator();
     m_tapeCommands += menu->addAction(mnemonic("~Print..."), this, &CalculatorWindow::printTape);
     menu->addSeparator();
     m_tapeCommands += menu->addAction(mnemonic("~Recall"), Qt::CTRL | Qt::Key_R, this,
-                                      [this] { m_tape->Tape_Load(m_recalledTape); });
+                                      [this] { m_tape->replaceText(m_recalledTape); });
 
     // A stamp can do no harm unseen, so its key also works while the tape is folded in.
     QAction* stamp = menu->addAction(mnemonic("~Stamp"), Qt::CTRL | Qt::Key_S, this,

@@ -79,6 +79,13 @@ void TapeView::Tape_Load(const QString& text) {
     showEnd();
 }
 
+void TapeView::replaceText(const QString& text) {
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    showEnd();
+}
+
 void TapeView::Tape_Insert(const TapeEntry& entry) {
     const QTextBlock end = document()->lastBlock();
     const QTextBlock lastLine = end.text().isEmpty() ? end.previous() : QTextBlock();

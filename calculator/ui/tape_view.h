@@ -15,6 +15,9 @@ public:
     TapeView();
 
     void Tape_Load(const QString& text);
+    /// Clear and Recall: the whole text is replaced as one edit, which Undo takes back. Ctrl+C clears, and
+    /// is pressed out of habit to copy.
+    void replaceText(const QString& text);
     void Tape_Insert(const TapeEntry& entry);
     void appendLine(const QString& line);
     /// The calculator has written lines that the tape did not take, so its last line may be another

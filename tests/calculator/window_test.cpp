@@ -213,6 +213,25 @@ TEST_F(CalculatorTest, RecallBringsBackTheLastClosingThoughWorkIsSavedMeanwhile)
     EXPECT_EQ(tape()->toPlainText(), lines({"6 ÷"}));
 }
 
+TEST_F(CalculatorTest, UndoInTheTapeTakesBackAClearOrARecall) {
+    open();
+    type("t6/2=");
+    const QString worked = tape()->toPlainText();
+    ASSERT_EQ(tape()->document()->blockCount(), 4) << worked;
+
+    press(Qt::Key_C, Qt::ControlModifier); // meant as a copy
+    ASSERT_EQ(tape()->toPlainText(), "");
+    tape()->setFocus();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tape()->toPlainText(), worked);
+
+    press(Qt::Key_R, Qt::ControlModifier); // the tape of the last closing: none yet
+    ASSERT_EQ(tape()->toPlainText(), "");
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(tape()->toPlainText(), worked);
+    EXPECT_TRUE(rig::waitUntil([&worked] { return stored().szCalcTape == worked; }));
+}
+
 TEST_F(CalculatorTest, KeepsItsStateEvenWhileItCannotBeSaved) {
     open();
     type("7.25");
