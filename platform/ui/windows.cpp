@@ -10,28 +10,30 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 inline namespace platform {
 namespace {
 
-/// What a box or dialog in front remembers: when it came up, and where the keyboard was then.
+/// What a box or dialog in front remembers: where the keyboard was when it came up.
 class InFront : public QObject {
 public:
-    explicit InFront(QDialog& dialog) : QObject(&dialog), opener(QApplication::activeWindow()) {
-        static quint64 shown = 0;
-        order = ++shown;
-        setObjectName(name);
+    explicit InFront(QDialog& dialog)
+        : QObject(&dialog), dialog(dialog), opener(QApplication::activeWindow()) {
+        all().push_back(this);
+    }
+    ~InFront() override { std::erase(all(), this); }
+
+    /// Every box and dialog in front, in the order in which they came up. They are few, and the program's
+    /// other windows many, so a window looks for those in front of it here.
+    static std::vector<const InFront*>& all() {
+        static std::vector<const InFront*> list;
+        return list;
     }
 
-    static const InFront* of(const QWidget& window) {
-        return dynamic_cast<const InFront*>(window.findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
-    }
-
-    quint64 order = 0;
+    QDialog& dialog;
     const QPointer<QWidget> opener;
-
-private:
-    static constexpr auto name = "inFront";
 };
 
 QWidget* ownerOf(const QWidget& dialog) {
@@ -54,11 +56,10 @@ bool concerns(const QWidget& dialog, const QWidget& window) {
 /// The boxes and dialogs that must stand in front of the window, the newest last.
 QList<QWidget*> inFrontOf(const QWidget& window) {
     QList<QWidget*> found;
-    for (QWidget* other : QApplication::topLevelWidgets()) {
-        if (other->isVisible() && InFront::of(*other) && concerns(*other, window))
-            found.append(other);
+    for (const InFront* inFront : InFront::all()) {
+        if (inFront->dialog.isVisible() && concerns(inFront->dialog, window))
+            found.append(&inFront->dialog);
     }
-    std::ranges::sort(found, {}, [](const QWidget* dialog) { return InFront::of(*dialog)->order; });
     return found;
 }
 
@@ -73,19 +74,25 @@ bool isUsable(const QWidget* window) {
     return window && window->isVisible() && !window->isMinimized();
 }
 
-/// Runs `job` at the first event of a type, unless the window is hidden first.
+/// Runs `job` at the first event of a type; or `dropped` instead, if the window is hidden first.
 class OnceAt : public QObject {
 public:
-    OnceAt(QObject& watched, QEvent::Type type, std::function<void()> job)
-        : QObject(&watched), m_type(type), m_job(std::move(job)) {
+    OnceAt(QObject& watched, QEvent::Type type, std::function<void()> job, std::function<void()> dropped = {})
+        : QObject(&watched), m_type(type), m_job(std::move(job)), m_dropped(std::move(dropped)) {
         watched.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && event->type() == m_type && (m_type != QEvent::Expose || isExposed())) {
+        if (watched != parent() || m_isDone)
+            return false;
+        if (event->type() == m_type && (m_type != QEvent::Expose || isExposed())) {
+            m_isDone = true;
             m_job();
             deleteLater();
-        } else if (watched == parent() && event->type() == QEvent::Hide) {
+        } else if (event->type() == QEvent::Hide) {
+            m_isDone = true;
+            if (m_dropped)
+                m_dropped();
             deleteLater();
         }
         return false;
@@ -96,14 +103,16 @@ private:
 
     QEvent::Type m_type;
     std::function<void()> m_job;
+    std::function<void()> m_dropped;
+    bool m_isDone = false;
 };
 
-/// Runs `job` once the window manager has put the window on the screen.
-void whenMapped(QWidget& window, std::function<void()> job) {
+/// Runs `job` once the window manager has put the window on the screen, or `dropped` if it is hidden before.
+void whenMapped(QWidget& window, std::function<void()> job, std::function<void()> dropped = {}) {
     if (!window.windowHandle() || window.windowHandle()->isExposed())
         job();
     else
-        new OnceAt(*window.windowHandle(), QEvent::Expose, std::move(job));
+        new OnceAt(*window.windowHandle(), QEvent::Expose, std::move(job), std::move(dropped));
 }
 
 /// The window that asked for the keyboard last.
@@ -112,15 +121,71 @@ QPointer<QWidget>& lastAsked() {
     return window;
 }
 
-constexpr auto raisedProperty = "raisedAs";
+/// The order in which the program has raised its windows, and so the order in which they stand, the last
+/// raised on top. A window manager may put a window elsewhere, and the program then raises it again and
+/// those that should stand above it. A window that is still on its way to the screen is left out of that,
+/// since it is raised again once it is there: so each window that comes up costs a raise or two, however
+/// many others are up or coming.
+class RaiseOrder {
+public:
+    static RaiseOrder& instance() {
+        static RaiseOrder order;
+        return order;
+    }
 
-quint64 raisedAs(const QWidget& window) {
-    return window.property(raisedProperty).toULongLong();
-}
+    void raised(QWidget& window) {
+        const quint64 before = numberOf(window);
+        const auto found = m_windows.find(before);
+        const bool isComing = found != m_windows.end() && found->second.isComing;
+        if (found != m_windows.end())
+            m_windows.erase(found);
+        window.setProperty(numberProperty, ++m_last);
+        m_windows[m_last] = {&window, isComing};
+        // Those of windows that have gone go now and then, so that they cost no more than the others.
+        if (m_windows.size() >= 2 * m_countAfterSweep) {
+            std::erase_if(m_windows, [](const auto& entry) { return !entry.second.window; });
+            m_countAfterSweep = std::max<std::size_t>(m_windows.size(), 16);
+        }
+    }
+
+    /// The window is on its way to the screen, and is to be raised again once it is there.
+    void setComing(const QWidget& window, bool isComing) {
+        if (const auto found = m_windows.find(numberOf(window)); found != m_windows.end())
+            found->second.isComing = isComing;
+    }
+
+    /// The windows on the screen that were raised after this one, in that order.
+    QList<QWidget*> raisedAfter(const QWidget& window) {
+        QList<QWidget*> later;
+        for (auto next = m_windows.upper_bound(numberOf(window)); next != m_windows.end();) {
+            if (!next->second.window) {
+                next = m_windows.erase(next);
+                continue;
+            }
+            if (next->second.window->isVisible() && !next->second.isComing)
+                later.append(next->second.window);
+            ++next;
+        }
+        return later;
+    }
+
+private:
+    struct Entry {
+        QPointer<QWidget> window;
+        bool isComing = false;
+    };
+
+    static quint64 numberOf(const QWidget& window) { return window.property(numberProperty).toULongLong(); }
+
+    static constexpr auto numberProperty = "raisedAs";
+
+    std::map<quint64, Entry> m_windows;
+    std::size_t m_countAfterSweep = 16;
+    quint64 m_last = 0;
+};
 
 void showRestored(QWidget& window) {
-    static quint64 raised = 0;
-    window.setProperty(raisedProperty, ++raised);
+    RaiseOrder::instance().raised(window);
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     raiseKeepingKeyboard(window);
@@ -133,13 +198,10 @@ void keepInFront(const QList<QWidget*>& dialogs) {
 }
 
 /// Raises again, in their order, the windows that were raised after this one, and the boxes in front of them.
-void raiseThoseAfter(const QWidget& window, bool andItself) {
-    QList<QWidget*> later;
-    for (QWidget* other : QApplication::topLevelWidgets()) {
-        if (other->isVisible() && (raisedAs(*other) > raisedAs(window) || (andItself && other == &window)))
-            later.append(other);
-    }
-    std::ranges::sort(later, {}, [](const QWidget* other) { return raisedAs(*other); });
+void raiseThoseAfter(QWidget& window, bool andItself) {
+    QList<QWidget*> later = RaiseOrder::instance().raisedAfter(window);
+    if (andItself && window.isVisible())
+        later.prepend(&window);
     for (QWidget* other : std::as_const(later)) {
         raiseKeepingKeyboard(*other);
         keepInFront(inFrontOf(*other));
@@ -149,7 +211,14 @@ void raiseThoseAfter(const QWidget& window, bool andItself) {
 /// A window manager puts a window that comes up without the keyboard below the one that has it, whatever it
 /// was asked before; so the window is raised again once it is there, and with it all that was raised later.
 void raiseAgainWhenMapped(QWidget& window) {
-    whenMapped(window, [&window] { raiseThoseAfter(window, true); });
+    RaiseOrder::instance().setComing(window, true);
+    whenMapped(
+        window,
+        [&window] {
+            RaiseOrder::instance().setComing(window, false);
+            raiseThoseAfter(window, true);
+        },
+        [&window] { RaiseOrder::instance().setComing(window, false); });
 }
 
 /// Asks the window manager for the keyboard as the user would: one that a program asks for may be refused.
