@@ -134,52 +134,51 @@ public:
     }
 
     void raised(QWidget& window) {
-        const quint64 before = numberOf(window);
-        const auto found = m_windows.find(before);
-        const bool isComing = found != m_windows.end() && found->second.isComing;
-        if (found != m_windows.end())
-            m_windows.erase(found);
+        m_windows.erase(numberOf(window));
         window.setProperty(numberProperty, ++m_last);
-        m_windows[m_last] = {&window, isComing};
+        if (!isComing(window))
+            m_windows[m_last] = &window;
         // Those of windows that have gone go now and then, so that they cost no more than the others.
         if (m_windows.size() >= 2 * m_countAfterSweep) {
-            std::erase_if(m_windows, [](const auto& entry) { return !entry.second.window; });
+            std::erase_if(m_windows, [](const auto& entry) { return !entry.second; });
             m_countAfterSweep = std::max<std::size_t>(m_windows.size(), 16);
         }
     }
 
-    /// The window is on its way to the screen, and is to be raised again once it is there.
-    void setComing(const QWidget& window, bool isComing) {
-        if (const auto found = m_windows.find(numberOf(window)); found != m_windows.end())
-            found->second.isComing = isComing;
+    /// The window is on its way to the screen, and is to be raised again once it is there. Till then it is
+    /// left out here, so that the windows that come up together do not walk past each other.
+    void setComing(QWidget& window, bool isComing) {
+        window.setProperty(comingProperty, isComing);
+        if (isComing)
+            m_windows.erase(numberOf(window));
+        else if (const quint64 number = numberOf(window); number != 0)
+            m_windows[number] = &window;
     }
 
     /// The windows on the screen that were raised after this one, in that order.
     QList<QWidget*> raisedAfter(const QWidget& window) {
         QList<QWidget*> later;
         for (auto next = m_windows.upper_bound(numberOf(window)); next != m_windows.end();) {
-            if (!next->second.window) {
+            if (!next->second) {
                 next = m_windows.erase(next);
                 continue;
             }
-            if (next->second.window->isVisible() && !next->second.isComing)
-                later.append(next->second.window);
+            if (next->second->isVisible())
+                later.append(next->second);
             ++next;
         }
         return later;
     }
 
 private:
-    struct Entry {
-        QPointer<QWidget> window;
-        bool isComing = false;
-    };
-
     static quint64 numberOf(const QWidget& window) { return window.property(numberProperty).toULongLong(); }
+    static bool isComing(const QWidget& window) { return window.property(comingProperty).toBool(); }
 
     static constexpr auto numberProperty = "raisedAs";
+    static constexpr auto comingProperty = "comingToScreen";
 
-    std::map<quint64, Entry> m_windows;
+    /// The windows that are not on their way, by the order of their last raise.
+    std::map<quint64, QPointer<QWidget>> m_windows;
     std::size_t m_countAfterSweep = 16;
     quint64 m_last = 0;
 };
