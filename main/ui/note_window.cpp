@@ -27,6 +27,9 @@ NoteWindow::NoteWindow(OpenNotes& notes, int number, const tkraall::StartOptions
       m_style(&m_editor, StyleChooser::Scope::FontAndColours) {
     const Note initial = note();
     setMinimumSize(smallestSize);
+    // The program does not end with its last window. Without this, Qt would look through all the program's
+    // windows for another one open as each note closes, which with thousands of notes holds up Exit.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFocusProxy(&m_editor);
     // The rim's menu opens when the button comes up, since its going down may be the start of a drag.
     setContextMenuPolicy(Qt::PreventContextMenu);
