@@ -2,9 +2,13 @@
 
 #include "platform/ui/windows.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QMimeDatabase>
+#include <QShortcut>
 
 inline namespace platform {
 namespace {
@@ -34,6 +38,42 @@ private:
     QMimeDatabase m_types;
 };
 
+/// Takes from the dialog every way to delete or rename what it lists, so that a stray key can destroy no
+/// folder: the Delete key, F2, the context menu's Rename and Delete, and dragging a file onto a folder. Only
+/// a save makes a new folder, which the user then names. Where the dialog is not built as this expects, its
+/// model is made read-only instead, which takes New Folder away too.
+void keepFilesAsTheyAre(QFileDialog* dialog, FileUse use) {
+    auto* rename = dialog->findChild<QAction*>("qt_rename_action");
+    auto* remove = dialog->findChild<QAction*>("qt_delete_action");
+    const QList<QAbstractItemView*> views = {dialog->findChild<QAbstractItemView*>("listView"),
+                                             dialog->findChild<QAbstractItemView*>("treeView")};
+    QList<QShortcut*> deleteKeys = dialog->findChildren<QShortcut*>();
+    deleteKeys.removeIf([](const QShortcut* key) { return key->key() != QKeySequence::Delete; });
+    auto* newFolder = dialog->findChild<QAbstractButton*>("newFolderButton");
+    auto* newFolderItem = dialog->findChild<QAction*>("qt_new_folder_action");
+    if (!rename || !remove || views.contains(nullptr) || deleteKeys.isEmpty() || !newFolder ||
+        !newFolderItem) {
+        dialog->setOption(QFileDialog::ReadOnly);
+        return;
+    }
+    QList<QAction*> taken = {rename, remove};
+    if (use == FileUse::Open) {
+        taken += newFolderItem;
+        newFolder->hide();
+    }
+    for (QAction* action : taken) {
+        action->setVisible(false);
+        action->disconnect();
+    }
+    for (QShortcut* key : deleteKeys)
+        key->setEnabled(false);
+    for (QAbstractItemView* view : views) {
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setDragDropMode(QAbstractItemView::NoDragDrop);
+        view->viewport()->setAcceptDrops(false);
+    }
+}
+
 } // namespace
 
 void GuiFileDialog(QWidget* owner, FileUse use, const QString& title, const QString& initial,
@@ -42,7 +82,10 @@ void GuiFileDialog(QWidget* owner, FileUse use, const QString& title, const QStr
     auto* dialog = new QFileDialog(owner, title, start.isAbsolute() ? start.path() : QDir::homePath());
     dialog->setAcceptMode(use == FileUse::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog->setFileMode(use == FileUse::Open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Ours, not the desktop's, whose dialog may offer to delete and rename.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    keepFilesAsTheyAre(dialog, use);
     // Its model asks from a thread of its own too, until the dialog has gone.
     static NameIconProvider icons;
     dialog->setIconProvider(&icons);
