@@ -6,6 +6,7 @@
 #include "tests/rig/modem.h"
 #include "tests/rig/wait.h"
 #include "tests/soak/filled_folder.h"
+#include "tests/soak/sentinel.h"
 #include "tests/soak/x_hands.h"
 
 #include <QDeadlineTimer>
@@ -63,6 +64,10 @@ bool canConfineWrites() {
 constexpr auto cannotConfine = "This machine lets no process have mounts of its own, by which the soak keeps "
                                "random input from writing outside the program's folders.";
 
+QString home() {
+    return qEnvironmentVariable("HOME");
+}
+
 /// The whole program on a desktop of its own, driven by one seed until it fails or the steps are done.
 class Soak {
 public:
@@ -71,7 +76,9 @@ public:
             fillFolder(m_data.path());
         // Whatever a file dialog is led to, the program writes nowhere but in its own folders.
         m_program.setVariable("TMPDIR", m_scratch.path());
-        m_program.confineWritesTo({m_data.path(), m_scratch.path(), qEnvironmentVariable("HOME")});
+        // Its mounts would hide a fault that destroys what it cannot write, so the user's own papers lie
+        // where it may write, and the sentinel watches them.
+        m_program.confineWritesTo({m_data.path(), m_scratch.path(), m_beside.path(), home()});
         // Ten times as fast, so that alarms, due items and the clock's ticks come during the run.
         m_program.fakeTime("@2027-03-10 09:58:00 x10");
     }
@@ -90,6 +97,8 @@ public:
                 if (const QString failure = check(m_step % pingEvery == 0); !failure.isEmpty())
                     return report(failure);
             }
+            if (const QString failure = m_sentinel.check(); !failure.isEmpty())
+                return report(failure);
         } catch (const std::exception& failure) {
             // Such as a program that dies as it starts, before its icon is up.
             return report(failure.what());
@@ -184,6 +193,8 @@ private:
             return restartOrFailure();
         if (!pings)
             return {};
+        if (const QString failure = m_sentinel.check(); !failure.isEmpty())
+            return failure;
         // A window may go before it has read its ping, so each try asks again, the icon first.
         const QDeadlineTimer deadline(answerLimit);
         for (;;) {
@@ -244,6 +255,9 @@ private:
 
     rig::TempFolder m_data;
     rig::TempFolder m_scratch;
+    /// A folder of the user's beside the data folder, where the dialogs' Up leads.
+    rig::TempFolder m_beside;
+    Sentinel m_sentinel{{m_beside.path(), home()}};
     rig::Modem m_modem{m_data.path()};
     rig::Desktop m_desktop{{1280, 1024}, rig::WindowManager::openbox, TKRA_SOAK_FOLDER "/openbox.xml"};
     XHands m_hands{m_desktop.display()};
@@ -286,6 +300,28 @@ TEST(ConfinedWritesTest, AChildWritesInItsFoldersAlone) {
     EXPECT_EQ(child.waitForExit(), 0);
     EXPECT_TRUE(inside.has("made"));
     EXPECT_FALSE(outside.has("made"));
+}
+
+// What tells the soak that a file of the user's was destroyed.
+TEST(SentinelTest, SeesEveryFileThatChangedOrWent) {
+    const std::pair<const char*, bool> cases[] = {
+        {"rm -r Papers", false},
+        {"mv Papers/2026 Papers/2025", false},
+        {"rm Papers/2026/receipts/fuel.txt", false},
+        {"echo more >> addresses.csv", false},
+        {": > 'letter to the bank.txt'", false},
+        {"mkdir Papers/new && echo saved > Papers/new/note.txt && echo saved > saved.txt", true},
+    };
+    for (const auto& [command, isAllowed] : cases) {
+        const rig::TempFolder folder;
+        const Sentinel sentinel({folder.path()});
+        EXPECT_EQ(sentinel.check(), "");
+        rig::ChildProcess child;
+        child.setWorkingDirectory(folder.path());
+        child.launch("sh", {"-c", command});
+        ASSERT_EQ(child.waitForExit(), 0) << command;
+        EXPECT_EQ(sentinel.check().isEmpty(), isAllowed) << command << ": " << sentinel.check().toStdString();
+    }
 }
 
 } // namespace
