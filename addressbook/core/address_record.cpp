@@ -3,6 +3,7 @@
 #include "platform/core/text_encoding.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace tkrabook {
@@ -70,7 +71,33 @@ void decodeField(std::string_view contents, qint16& number) {
     std::from_chars(contents.data(), contents.data() + contents.size(), number);
 }
 
+/// Where the section name and the numbers begin in a record.
+constexpr qsizetype sectionOffset = 315;
+constexpr qsizetype numbersOffset = sectionOffset + sectionWidth;
+
+bool isSectionByte(char byte) {
+    return std::isalnum(static_cast<unsigned char>(byte)) || byte == ' ' || byte == '\0';
+}
+
+bool isNumberByte(char byte) {
+    return (byte >= '0' && byte <= '9') || byte == ' ' || byte == '-' || byte == '+' || byte == '\0';
+}
+
 } // namespace
+
+bool isAddressFile(QByteArrayView bytes) {
+    if (bytes.size() > slotCount * recordSize)
+        return false;
+    for (qsizetype start = 0; start < bytes.size(); start += recordSize) {
+        const QByteArrayView record = bytes.sliced(start, std::min(recordSize, bytes.size() - start));
+        for (qsizetype offset = sectionOffset; offset < record.size(); ++offset) {
+            const char byte = record[offset];
+            if (offset < numbersOffset ? !isSectionByte(byte) : !isNumberByte(byte))
+                return false;
+        }
+    }
+    return true;
+}
 
 QByteArray encodeRecord(const _ADDRESSES& address) {
     QByteArray bytes(recordSize, ' ');

@@ -8,6 +8,13 @@
 namespace tkrabook {
 
 inline constexpr qsizetype recordSize = 377;
+/// Record numbers are shorts.
+inline constexpr qsizetype slotCount = 32768;
+
+/// Whether the bytes can be tkraadd.dat: no more than slotCount records, and in each, a last one that is cut
+/// short as well, only digits, signs and blanks where the numbers lie and letters and digits in the section
+/// name. What the texts hold cannot tell.
+bool isAddressFile(QByteArrayView bytes);
 
 /// Always recordSize bytes. A text that is too long is cut, and a number becomes the nearest that fits.
 QByteArray encodeRecord(const _ADDRESSES& address);

@@ -4,13 +4,11 @@
 #include "platform/core/files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace tkrabook {
 namespace {
-
-/// Record numbers are shorts.
-constexpr qsizetype slotCount = 32768;
 
 constexpr auto writeFailure = "Error writing address.";
 
@@ -23,7 +21,8 @@ AddressStore::AddressStore(const QString& dataFolder)
 Status AddressStore::OpenDataFile() {
     if (isOpen())
         return {};
-    if (const Status read = readRecords(); !read)
+    const Status read = readRecords();
+    if (read.isLasting())
         return read.headed("Error opening address book data file.");
 
     auto profile = std::make_unique<Profile>(m_profilePath);
@@ -34,7 +33,9 @@ Status AddressStore::OpenDataFile() {
     }
     m_profile = std::move(profile);
     emit changed();
-    return opening;
+    if (read)
+        return opening;
+    return opening ? read : read.headed(opening.message());
 }
 
 void AddressStore::CloseDataFile() {
@@ -43,11 +44,31 @@ void AddressStore::CloseDataFile() {
     m_records = {};
 }
 
+/// A file that is not an address file, such as a letter that took the name or a link to one, is set aside
+/// untouched, and so is one far larger than the book can be, which every save would rewrite whole.
 Status AddressStore::readRecords() {
-    if (!QFile::exists(m_dataPath))
+    m_image = {};
+    m_records = {};
+    if (!QFileInfo::exists(m_dataPath) && !QFileInfo(m_dataPath).isSymLink())
         return replaceFile(m_dataPath, {}, FileAccess::OwnerOnly);
-    if (Status read = readFile(m_dataPath, m_image); !read)
-        return read;
+    Status news;
+    if (isOrdinaryFileOrNew(m_dataPath) && QFileInfo(m_dataPath).size() > slotCount * recordSize) {
+        news = setAsideDamaged(m_dataPath);
+    } else {
+        if (Status read = readFile(m_dataPath, m_image); !read)
+            return read;
+        if (!isAddressFile(m_image)) {
+            m_image = {};
+            news = setAsideDamaged(m_dataPath);
+        }
+    }
+    if (!news) {
+        if (news.isLasting())
+            return news;
+        if (Status made = replaceFile(m_dataPath, {}, FileAccess::OwnerOnly); !made)
+            return made;
+        return news;
+    }
 
     m_records.resize(std::min(m_image.size() / recordSize, slotCount));
     for (qsizetype number = 0; number < m_records.size(); ++number)

@@ -128,6 +128,67 @@ TEST_F(AddressStoreTest, ADamagedProfileIsKeptAndTheRecordsAreStillUsed) {
     EXPECT_EQ(store().addresses().size(), 1);
 }
 
+TEST_F(AddressStoreTest, AFileOfAnotherKindOrFarTooLargeIsKeptAsItIs) {
+    QByteArray letter;
+    for (int line = 1; line <= 100; ++line)
+        letter += QString("Line %1 of a letter that happens to have the name\n").arg(line).toUtf8();
+    const rig::TempFolder elsewhere;
+    elsewhere.write("letter.txt", letter);
+    ASSERT_TRUE(QFile::setPermissions(elsewhere.path("letter.txt"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                        QFile::ReadGroup | QFile::ReadOther));
+    const QString path = m_folder.path("tkraadd.dat");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a letter", [&] { m_folder.write("tkraadd.dat", letter); }},
+        {"a link to a letter", [&] { ASSERT_TRUE(QFile::link(elsewhere.path("letter.txt"), path)); }},
+        {"a gigabyte with no records in it",
+         [&] {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(qint64{1} << 30));
+         }},
+    };
+    for (const auto& [name, makeFile] : cases) {
+        SCOPED_TRACE(name);
+        stop();
+        QFile::remove(path);
+        QFile::remove(path + ".bad");
+        makeFile();
+        const qint64 size = QFileInfo(path).size();
+        const bool isLink = QFileInfo(path).isSymLink();
+        start();
+        EXPECT_TRUE(rig::answerMessage().contains("tkraadd.dat.bad"));
+        EXPECT_TRUE(store().addresses().isEmpty());
+        add({.lastName = "Ames"});
+        EXPECT_THAT(onDisk(), ElementsAre(Contact{store().Address_Get(0)}));
+
+        const QFileInfo kept(path + ".bad");
+        EXPECT_EQ(kept.size(), size);
+        EXPECT_EQ(kept.isSymLink(), isLink);
+        if (size < recordSize * 100) {
+            EXPECT_EQ(m_folder.read("tkraadd.dat.bad"), letter);
+        }
+    }
+    EXPECT_EQ(elsewhere.read("letter.txt"), letter);
+    EXPECT_EQ(QFileInfo(elsewhere.path("letter.txt")).permissions() & QFile::ReadOther, QFile::ReadOther);
+}
+
+TEST(AddressFile, RecordsTellAFileOfAnotherKind) {
+    _ADDRESSES full{.valid = 1, .lastName = "Ames", .pINI = "A0Z"};
+    full.home.date = {.day = -1, .month = 12, .year = 1995};
+    const QByteArray record = encodeRecord(full);
+    const std::pair<QByteArray, bool> cases[] = {
+        {{}, true},
+        {record + record + record.left(330), true},
+        {QByteArray(slotCount * recordSize, '\0'), true},
+        {QByteArray(slotCount * recordSize + 1, '\0'), false},
+        {record + QByteArray(recordSize, 'x'), false},
+        {record.left(376) + 'x', false},
+        {record.left(316) + '\n', false},
+        {record.left(340) + "1\n2\n", false},
+    };
+    for (const auto& [bytes, isAddressFileToo] : cases)
+        EXPECT_EQ(isAddressFile(bytes), isAddressFileToo) << bytes.size();
+}
+
 TEST_F(AddressStoreTest, AnEditMovesTheTextsAndACopyFromBeforeItKeepsThem) {
     const _ADDRESSES before = add({.lastName = "Ames"}, {"Old street"});
     Contact edited{before, {"New street"}};
