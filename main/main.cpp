@@ -1,10 +1,10 @@
 #include "main/ui/shell.h"
+#include "platform/core/files.h"
 #include "platform/core/single_instance.h"
 #include "platform/ui/exit_requests.h"
 #include "tkraall.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScopeGuard>
 
 #include <cstdio>
@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("tkramain");
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString dataFolder = QDir::currentPath();
+    const QString dataFolder = currentFolder();
     const SingleInstance instance(dataFolder);
     if (!instance.isFirst())
         return 0;

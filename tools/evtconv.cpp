@@ -15,7 +15,7 @@ namespace tkratools {
 namespace {
 
 Status writeRecords(const Console& console, const QList<_SCHEDULED>& records) {
-    Profile profile(QDir::current().filePath(tkraall::itemFileName));
+    Profile profile(QDir(currentFolder()).filePath(tkraall::itemFileName));
     Status status;
     const std::vector<ProfileSection> stored = profile.sections(&status);
     if (!status)
@@ -36,7 +36,7 @@ Status writeRecords(const Console& console, const QList<_SCHEDULED>& records) {
 int Events_Convert(const Console& console) {
     console.clearScreen();
     console.show("Converting old scheduled events ... ");
-    const QString path = QDir::current().filePath(oldEventFileName);
+    const QString path = QDir(currentFolder()).filePath(oldEventFileName);
     if (!QFile::exists(path)) {
         console.print("  Unable to locate events files.  Nothing to convert.\n\n");
         return EXIT_SUCCESS;

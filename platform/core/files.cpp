@@ -2,6 +2,7 @@
 
 #include "platform/core/file_descriptor.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -13,6 +14,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 inline namespace platform {
 namespace {
@@ -47,6 +50,14 @@ Status writeAndFlush(QFileDevice& file, const QString& path, QByteArrayView cont
 }
 
 } // namespace
+
+QString currentFolder() {
+    const QString decoded = QDir::currentPath();
+    std::unique_ptr<char, decltype(&std::free)> bytes(::getcwd(nullptr, 0), &std::free);
+    if (!bytes || QFile::encodeName(decoded) == bytes.get())
+        return decoded;
+    return "/proc/self/cwd";
+}
 
 bool isOrdinaryFileOrNew(const QString& path) {
     const QByteArray name = QFile::encodeName(path);

@@ -19,6 +19,13 @@ enum class FileAccess {
 bool isOrdinaryFileOrNew(const QString& path);
 inline constexpr auto notRegularFile = "It is not a regular file";
 
+/// The folder that the process runs in, as an absolute path. Where its name is not valid text in the locale's
+/// encoding, such as the bytes "notes \xe9t\xe9" under UTF-8, a name decoded from it would lead to another
+/// folder or to none, so the kernel's link to the current folder stands in. It leads there in this process,
+/// and in its children as long as they stay in the folder that they were started in, and stays true when it
+/// is stored, since the process never changes folder.
+QString currentFolder();
+
 /// Reads a whole regular file. A missing file is a failure; ask QFile::exists() first where it is not.
 Status readFile(const QString& path, QByteArray& contents);
 

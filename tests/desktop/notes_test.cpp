@@ -1,10 +1,15 @@
+#include "main/core/note_store.h"
 #include "main/core/notes_file.h"
 #include "tests/desktop/program_test.h"
 
 #include <QDirIterator>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -239,5 +244,47 @@ TEST_P(NoteKeyboardTest, APasteTooLongForTheNoteKeepsWhatFitsAndSaysSoWithTheKey
 INSTANTIATE_TEST_SUITE_P(UnderEachWindowManager, NoteKeyboardTest,
                          testing::Values(rig::WindowManager::openbox, rig::WindowManager::xfwm4),
                          [](const auto& info) { return rig::nameOf(info.param).toStdString(); });
+
+} // namespace
+
+namespace {
+
+/// The notes that the next start in that folder would find.
+QStringList notesIn(const QString& folder) {
+    Profile settings(folder + "/tkraall.ini");
+    tkramain::NoteStore store(settings, folder);
+    QList<tkramain::Note> notes;
+    EXPECT_TRUE(store.load(notes));
+    QStringList texts;
+    for (const tkramain::Note& note : notes)
+        texts += note.text;
+    return texts;
+}
+
+TEST_F(NotesTest, AFolderWhoseNameIsNotTextKeepsItsNotes) {
+    // "notes été" in code page 850, which is not UTF-8. The program is started through a link, whose name is
+    // text, and finds itself in the folder.
+    const QByteArray name = QFile::encodeName(m_folder.path()) + "/notes \x82t\x82";
+    ASSERT_EQ(::mkdir(name.constData(), 0700), 0);
+    // A folder that Qt cannot name is not removed with the folder that holds it.
+    const auto removeIt = qScopeGuard([&name] { std::filesystem::remove_all(name.constData()); });
+    const QString folder = m_folder.path("link");
+    ASSERT_EQ(::symlink(name.constData(), QFile::encodeName(folder).constData()), 0);
+    {
+        Profile settings(folder + "/tkraall.ini");
+        tkramain::NoteStore store(settings, folder);
+        QList<tkramain::Note> none;
+        ASSERT_TRUE(store.load(none) && store.save({{.text = "Kept", .place = {100, 500, 200, 150}}}));
+    }
+
+    rig::InstalledProgram program(m_desktop, folder);
+    program.startUp();
+    m_desktop.waitForWindow("Kept");
+    program.chooseFromMenu("n");
+    writeInNewNote("Milk");
+    EXPECT_EQ(program.exitByMenu(), 0);
+    EXPECT_EQ(notesIn(folder), QStringList({"Kept", "Milk"}));
+    EXPECT_FALSE(QFileInfo::exists(m_folder.path("notes \uFFFDt\uFFFD")));
+}
 
 } // namespace
