@@ -39,7 +39,7 @@ Note readNote(const ProfileSection& section, const QString& key) {
 Status keepWholeText(const QString& folder, const QString& text, QString& keptAs) {
     const QString base = QDir(folder).filePath("note");
     keptAs = base + ".bad";
-    for (int number = 2; QFileInfo::exists(keptAs); ++number)
+    for (int number = 2; isNameTaken(keptAs); ++number)
         keptAs = base + QString(".%1.bad").arg(number);
     return replaceFile(keptAs, exportedText(text), FileAccess::OwnerOnly);
 }

@@ -131,9 +131,14 @@ Status renameFile(const QString& path, const QString& newPath) {
     return flushFolderOf(newPath);
 }
 
+bool isNameTaken(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+}
+
 Status setAsideDamaged(const QString& path) {
     QString keptAs = path + ".bad";
-    for (int number = 2; QFile::exists(keptAs); ++number)
+    for (int number = 2; isNameTaken(keptAs); ++number)
         keptAs = path + QString(".%1.bad").arg(number);
     if (const Status moved = renameFile(path, keptAs); !moved)
         return Status::cannotRead(path, "It is damaged, and could not be set aside: " + moved.reason());

@@ -44,6 +44,10 @@ Status removeFile(const QString& path);
 /// Renames a file, replacing one that already has the new name.
 Status renameFile(const QString& path, const QString& newPath);
 
+/// Whether anything has that name, also a link that leads nowhere, which a file written under the name would
+/// be made at the other end of, wherever that is.
+bool isNameTaken(const QString& path);
+
 /// Renames a file that cannot be understood to "name.bad", or "name.2.bad" and so on, so that no save can
 /// destroy it. The result is always a failure, worded for the user. If the file could not be moved it still
 /// exists afterwards, and must not be written.

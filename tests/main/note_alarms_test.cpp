@@ -131,6 +131,21 @@ TEST_F(NoteAlarmsTest, ANoteThatComesBackTooLongIsCutAndItsWholeTextKeptAside) {
     EXPECT_THAT(keysOf("PMAlarms"), IsEmpty());
 }
 
+TEST_F(NoteAlarmsTest, AWholeTextIsNeverWrittenThroughALinkThatLeadsOutOfTheFolder) {
+    open({milk});
+    const rig::TempFolder elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path("letter"), m_folder.path("note.bad")));
+    const QString text = "Long\n" + QString(40'000, 'x');
+    ProfileChanges changes;
+    GuiProfileWriteStrings(changes, "PMAlarms", "203101010900", text);
+    ASSERT_TRUE(tkraall::settings().commit(changes));
+
+    m_alarms.Alarms_Check(m_longAfter);
+    EXPECT_THAT(rig::answerMessage().toStdString(), HasSubstr(qPrintable(m_folder.path("note.2.bad"))));
+    EXPECT_EQ(m_folder.read("note.2.bad"), exportedText(text));
+    EXPECT_THAT(elsewhere.names(), IsEmpty());
+}
+
 TEST_F(NoteAlarmsTest, IncompleteAlarmsAreMadeTheBestOf) {
     ProfileChanges changes;
     GuiProfileWriteStrings(changes, "PMAlarms", "1", QString("Only a text"));

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +65,44 @@ TEST(Files, DataFilesAreTheOwnersAlone) {
     EXPECT_EQ(folder.read("log"), "one two");
     for (const QString& name : folder.names())
         EXPECT_FALSE(QFile::permissions(folder.path(name)) & (QFile::ReadGroup | QFile::ReadOther)) << name;
+}
+
+TEST(Files, ADamagedFileIsSetAsideUnderAFreeNameAndALinkAloneMoves) {
+    const rig::TempFolder folder;
+    const rig::TempFolder elsewhere;
+    elsewhere.write("letter", "Dear Sir");
+    folder.write("a.dat", "damaged");
+    folder.write("a.dat.bad", "set aside earlier");
+    ASSERT_TRUE(QFile::link(elsewhere.path("gone"), folder.path("a.dat.2.bad")));
+    ASSERT_TRUE(QFile::link(elsewhere.path("letter"), folder.path("b.dat")));
+
+    const Status first = setAsideDamaged(folder.path("a.dat"));
+    EXPECT_TRUE(first.message().contains("a.dat.3.bad")) << first.message();
+    EXPECT_EQ(folder.read("a.dat.bad"), "set aside earlier");
+    EXPECT_TRUE(QFileInfo(folder.path("a.dat.2.bad")).isSymLink());
+    EXPECT_EQ(folder.read("a.dat.3.bad"), "damaged");
+
+    EXPECT_TRUE(setAsideDamaged(folder.path("b.dat")).message().contains("b.dat.bad"));
+    EXPECT_TRUE(QFileInfo(folder.path("b.dat.bad")).isSymLink());
+    EXPECT_THAT(elsewhere.names(), ElementsAre("letter"));
+    EXPECT_EQ(elsewhere.read("letter"), "Dear Sir");
+}
+
+TEST(Files, TheCurrentFolderIsFoundWhateverItsName) {
+    const rig::TempFolder folder;
+    for (const QByteArray& name : {QByteArray("plain"), QByteArray("caf\xe9")}) {
+        const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
+        ASSERT_EQ(::mkdir(path.constData(), 0700), 0);
+        ASSERT_EQ(::chdir(path.constData()), 0);
+        ASSERT_TRUE(replaceFile(QDir(currentFolder()).filePath("made"), "here", FileAccess::OwnerOnly));
+        EXPECT_TRUE(QFile::exists("made")) << name.constData();
+        if (name == "plain") {
+            EXPECT_EQ(currentFolder(), QFile::decodeName(path));
+        }
+        ASSERT_EQ(::chdir("/"), 0);
+        ::unlink((path + "/made").constData());
+        ::rmdir(path.constData());
+    }
 }
 
 } // namespace
