@@ -1,5 +1,5 @@
 // Works every window of the installed program with seeded random keys and clicks, and fails when the program
-// dies or stops answering. ./check runs it briefly with fixed seeds; scripts/soak runs it long.
+// dies, stops answering, or changes a file of the user's that it can reach outside its data folder. ./check runs it briefly with fixed seeds; scripts/soak runs it long.
 
 #include "tests/rig/folders.h"
 #include "tests/rig/installed_program.h"
