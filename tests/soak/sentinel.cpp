@@ -26,7 +26,8 @@ Sentinel::Sentinel(const QStringList& folders) {
             const QString inside = QFileInfo(path).path();
             QDir().mkpath(inside);
             QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(contents) != qint64(qstrlen(contents)))
+            if (!file.open(QIODevice::WriteOnly) || file.write(contents) != qint64(qstrlen(contents)) ||
+                !file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
                 throw std::runtime_error("cannot lay out " + path.toStdString());
             m_files.insert(path, contents);
             if (!m_folders.contains(inside))

@@ -1,5 +1,6 @@
 // Works every window of the installed program with seeded random keys and clicks, and fails when the program
-// dies, stops answering, or changes a file of the user's that it can reach outside its data folder. ./check runs it briefly with fixed seeds; scripts/soak runs it long.
+// dies, stops answering, or changes a file of the user's that it can reach outside its data folder. ./check
+// runs it briefly with fixed seeds; scripts/soak runs it long.
 
 #include "tests/rig/folders.h"
 #include "tests/rig/installed_program.h"
@@ -308,8 +309,8 @@ TEST(SentinelTest, SeesEveryFileThatChangedOrWent) {
         {"rm -r Papers", false},
         {"mv Papers/2026 Papers/2025", false},
         {"rm Papers/2026/receipts/fuel.txt", false},
-        {"echo more >> addresses.csv", false},
-        {": > 'letter to the bank.txt'", false},
+        {"chmod u+w addresses.csv && echo more >> addresses.csv", false},
+        {"chmod u+w 'letter to the bank.txt' && : > 'letter to the bank.txt'", false},
         {"mkdir Papers/new && echo saved > Papers/new/note.txt && echo saved > saved.txt", true},
     };
     for (const auto& [command, isAllowed] : cases) {
