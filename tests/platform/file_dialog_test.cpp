@@ -12,12 +12,6 @@
 
 #include <gtest/gtest.h>
 
-inline namespace platform {
-void PrintTo(FileUse use, std::ostream* stream) {
-    *stream << (use == FileUse::Open ? "Open" : "SaveAs");
-}
-} // namespace platform
-
 namespace {
 
 /// Answers Yes to every question that a file dialog asks from a loop of its own, and tells what it was asked.
@@ -85,8 +79,19 @@ QModelIndex rowOf(const QAbstractItemView* list, const QString& name) {
     return {};
 }
 
+/// A dialog for opening or saving, showing its list or its details.
+struct Chooser {
+    FileUse use;
+    QFileDialog::ViewMode view;
+
+    friend void PrintTo(const Chooser& chooser, std::ostream* stream) {
+        *stream << (chooser.use == FileUse::Open ? "Open" : "SaveAs")
+                << (chooser.view == QFileDialog::List ? "List" : "Details");
+    }
+};
+
 /// A folder "keep" with files in it, beside a file, which the dialogs must leave as they are.
-class FileDialogs : public testing::TestWithParam<FileUse> {
+class FileDialogs : public testing::TestWithParam<Chooser> {
 protected:
     FileDialogs() {
         QDir(m_folder.path()).mkdir("keep");
@@ -98,12 +103,15 @@ protected:
         rig::deleteStrayDialogs();
     }
 
-    /// Opens the program's file dialog on the folder and selects `name` in its list with a click.
+    /// Opens the program's file dialog on the folder and selects `name` in its view with a click.
     QAbstractItemView* selectInList(const QString& name) {
-        GuiFileDialog(nullptr, GetParam(), "Choose", m_folder.path("*.TXT"), [](const QString&) {});
+        GuiFileDialog(nullptr, GetParam().use, "Choose", m_folder.path("*.TXT"), [](const QString&) {});
         m_dialog = qobject_cast<QFileDialog*>(rig::waitForWindow("Choose"));
+        m_dialog->setViewMode(GetParam().view);
         m_dialog->activateWindow();
-        auto* list = rig::child<QAbstractItemView>(m_dialog, "listView");
+        const bool isList = GetParam().view == QFileDialog::List;
+        auto* list = rig::child<QAbstractItemView>(m_dialog, isList ? "listView" : "treeView");
+        rig::waitOrThrow([list] { return list->isVisible(); }, "the view");
         rig::waitOrThrow([&] { return rowOf(list, name).isValid() && m_dialog->isActiveWindow(); }, name);
         list->setFocus();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(rowOf(list, name)).center());
@@ -160,8 +168,16 @@ TEST_P(FileDialogs, TheContextMenuOffersNeitherDeleteNorRename) {
     expectAllThere();
 }
 
-INSTANTIATE_TEST_SUITE_P(, FileDialogs, testing::Values(FileUse::Open, FileUse::SaveAs),
-                         [](const auto& use) { return use.param == FileUse::Open ? "Open" : "SaveAs"; });
+INSTANTIATE_TEST_SUITE_P(, FileDialogs,
+                         testing::Values(Chooser{FileUse::Open, QFileDialog::List},
+                                         Chooser{FileUse::SaveAs, QFileDialog::List},
+                                         Chooser{FileUse::Open, QFileDialog::Detail},
+                                         Chooser{FileUse::SaveAs, QFileDialog::Detail}),
+                         [](const auto& chooser) {
+                             std::ostringstream name;
+                             PrintTo(chooser.param, &name);
+                             return name.str();
+                         });
 
 /// Saving may make the folder that the user asks for, and name it; opening makes none.
 TEST(FileDialog, OnlyASaveMakesANewFolder) {
