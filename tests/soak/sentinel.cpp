@@ -25,6 +25,8 @@ Sentinel::Sentinel(const QStringList& folders) {
             const QString path = QDir(folder).filePath(name);
             const QString inside = QFileInfo(path).path();
             QDir().mkpath(inside);
+            // Those of an earlier run in the same home are read-only.
+            QFile::remove(path);
             QFile file(path);
             if (!file.open(QIODevice::WriteOnly) || file.write(contents) != qint64(qstrlen(contents)) ||
                 !file.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther))
