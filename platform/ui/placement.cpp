@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
+
+#include <optional>
 
 inline namespace platform {
 namespace {
@@ -54,16 +57,37 @@ QRect besideWindowsOnTop(const QWidget& window, QRect wanted) {
     return wanted;
 }
 
-void placeInView(QWidget& window, const QRect& wanted) {
+/// The window's frame: its own once it has been framed, else that of another of the program's windows with
+/// a title bar, since the window manager draws them alike.
+WindowFrame frameOf(const QWidget& window) {
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint))
+        return WindowFrame::none();
+    const auto framed = [](const QWidget& candidate) -> std::optional<QMargins> {
+        const QWindow* handle = candidate.windowHandle();
+        if (!candidate.isVisible() || !handle || candidate.windowFlags().testFlag(Qt::FramelessWindowHint))
+            return std::nullopt;
+        const QMargins margins = handle->frameMargins();
+        return margins.isNull() ? std::nullopt : std::optional(margins);
+    };
+    if (const std::optional<QMargins> own = framed(window))
+        return {*own};
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (const std::optional<QMargins> margins = framed(*other))
+            return {*margins};
+    }
+    return WindowFrame::unknown();
+}
+
+void placeInView(QWidget& window, const QRect& wanted, Chosen chosen) {
     QList<ScreenArea> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append({screen->geometry(), screen->availableGeometry()});
-    const bool hasTitleBar = !window.windowFlags().testFlag(Qt::FramelessWindowHint);
     // Unlike move(), setGeometry() leaves the frame out, whose size is unknown until the window is up.
-    const QRect shown = broughtIntoView(wanted, hasTitleBar, screens);
+    const QRect shown = broughtIntoView(wanted, frameOf(window), screens, chosen);
     window.setGeometry(shown);
     delete AskedPlace::of(window);
-    if (shown != wanted)
+    // A place that the program chose is no place to come back to.
+    if (shown != wanted && chosen == Chosen::byUser)
         new AskedPlace(window, wanted);
 }
 
@@ -92,7 +116,10 @@ void restoreGeometry(QWidget& window, const StoredRect& stored, Placed placed) {
             .expandedTo(window.minimumSize().isNull() ? window.minimumSizeHint() : window.minimumSize())
             .boundedTo(window.maximumSize());
     const QRect wanted = fromStored({stored.x, stored.y, size.width(), size.height()}, mainScreen());
-    placeInView(window, placed == Placed::byDefault ? besideWindowsOnTop(window, wanted) : wanted);
+    if (placed == Placed::byDefault)
+        placeInView(window, besideWindowsOnTop(window, wanted), Chosen::byProgram);
+    else
+        placeInView(window, wanted, Chosen::byUser);
 }
 
 void restorePosition(QWidget& window, qint32 x, qint32 y, Placed placed) {
@@ -109,7 +136,7 @@ void centreOnScreen(QWidget& window) {
     const QRect screen = window.parentWidget() ? window.parentWidget()->screen()->geometry() : mainScreen();
     const QSize size = settledSize(window);
     const QPoint offset((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
-    placeInView(window, QRect(screen.topLeft() + offset, size));
+    placeInView(window, QRect(screen.topLeft() + offset, size), Chosen::byProgram);
 }
 
 bool isInNormalState(const QWidget& window) {

@@ -90,6 +90,17 @@ QStringList onEveryPage(QWidget* window, const std::function<QStringList()>& loo
     return findings;
 }
 
+/// A button that its layout sizes as it likes, such as a calculator's key, which draws itself, needs room
+/// for its lettering alone; any other needs its style's frame around the text too.
+QSize leastSizeOf(const QAbstractButton& button) {
+    if (button.text().isEmpty())
+        return {};
+    const QSizePolicy policy = button.sizePolicy();
+    if (policy.horizontalPolicy() == QSizePolicy::Ignored && policy.verticalPolicy() == QSizePolicy::Ignored)
+        return button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    return button.minimumSizeHint();
+}
+
 } // namespace
 
 QStringList mnemonicClashes(QWidget* window) {
@@ -117,7 +128,7 @@ QStringList buttonsOffScreen(QWidget* window) {
             const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
             // What the window and the widgets around the button leave of it; a layout that lacks the room
             // squeezes a button below the least size that shows its text.
-            const QSize least = button->text().isEmpty() ? QSize() : button->minimumSizeHint();
+            const QSize least = leastSizeOf(*button);
             const bool isWhole = button->visibleRegion().boundingRect() == button->rect() &&
                                  button->width() >= least.width() && button->height() >= least.height();
             if (!screen.contains(place) || !isWhole) {

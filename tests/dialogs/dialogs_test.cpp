@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 #include "tests/dialogs/dialog_checks.h"
 #include "tests/dialogs/every_dialog.h"
+#include "tests/dialogs/every_window.h"
 #include "tests/rig/print_server.h"
 #include "tests/rig/widgets.h"
 
@@ -127,6 +128,20 @@ TEST_P(EveryDialog, ShowsAllItsButtonsOnASmallScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryDialog, testing::ValuesIn(everyDialog()),
+                         [](const testing::TestParamInfo<DialogWay>& way) { return way.param.name; });
+
+// ---- Every main window of the program
+
+using EveryWindow = EveryDialog;
+
+TEST_P(EveryWindow, ShowsAllItsControlsOnASmallScreen) {
+    QWidget* window = open();
+    EXPECT_THAT(buttonsOffScreen(window), IsEmpty())
+        << "the window at " << QDebug::toString(window->frameGeometry()).toStdString() << " on a screen of "
+        << QDebug::toString(window->screen()->availableGeometry()).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryWindow, testing::ValuesIn(everyWindow()),
                          [](const testing::TestParamInfo<DialogWay>& way) { return way.param.name; });
 
 } // namespace

@@ -13,7 +13,7 @@ void tryInput(QByteArrayView input) {
     const QRect screen(0, 0, 1280, 1024);
     for (const Note& note : notes) {
         const QRect place = fromStored(openingPlace(note.place, screen.size()), screen);
-        require(broughtIntoView(place, true, {{screen, screen}}).intersects(screen),
+        require(broughtIntoView(place, WindowFrame::unknown(), {{screen, screen}}).intersects(screen),
                 "every note can be seen");
         require(!Note_GetTitle(note.text, "untitled").isEmpty(), "every note has a title");
     }
