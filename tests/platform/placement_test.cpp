@@ -32,4 +32,16 @@ TEST(Placement, AWindowTooLargeForTheScreenKeepsItsStoredPlaceUntilTheUserChange
     EXPECT_EQ(window.layout(), layout);
 }
 
+TEST(Placement, AWindowThatTheProgramFittedToTheScreenIsRememberedWhereItLies) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.resize(300, available.height());
+    centreOnScreen(window);
+    // Shrunk to leave room for its title bar, and not put back where it was first meant to go next time.
+    EXPECT_LT(window.height(), available.height());
+    EXPECT_TRUE(available.contains(window.geometry()));
+    EXPECT_EQ(storedGeometry(window),
+              toStored(window.geometry(), QGuiApplication::primaryScreen()->geometry()));
+}
+
 } // namespace
