@@ -1,11 +1,14 @@
 #include "platform/ui/window_mover.h"
 
 #include "platform/ui/system_drag.h"
+#include "platform/ui/x11.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -13,15 +16,29 @@ inline namespace platform {
 namespace {
 
 constexpr int keyboardStep = 8;
+/// Short enough that the window is where the button came up before the user looks for it.
+constexpr std::chrono::milliseconds buttonWatchInterval{20};
 
 /// Hands the window to the window manager once the pointer has gone past the drag distance, so that its
 /// snapping and edge resistance apply. Until then the press may still be a click or the first half of a
 /// double click. Once the window manager has the move, the window is where it puts it, whatever movement
 /// still reaches the window; where no window manager takes it, the window follows the pointer itself.
+///
+/// A window manager that is busy may get the request only after the button has come up, or after the
+/// pointer's last movement, and then leaves the window where it was handed over. Neither the release nor
+/// that movement need reach the window, which the pointer has left by then; so until the button is up the
+/// window watches it, and a window that still stands where it was handed over is put where the button came
+/// up.
 class DragMover : public QObject {
 public:
     DragMover(QWidget* handle, Qt::MouseButton button, Qt::KeyboardModifiers keys)
-        : QObject(handle), m_handle(handle), m_button(button), m_keys(keys) {}
+        : QObject(handle), m_handle(handle), m_button(button), m_keys(keys) {
+        m_buttonWatch.setInterval(buttonWatchInterval);
+        connect(&m_buttonWatch, &QTimer::timeout, this, [this] {
+            if (!isLeftButtonDown())
+                finishAt(QCursor::pos());
+        });
+    }
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (!event->isSinglePointEvent())
@@ -29,7 +46,7 @@ public:
         const auto* mouse = static_cast<QSinglePointEvent*>(event);
         const QPoint pointer = mouse->globalPosition().toPoint();
         if (!mouse->buttons().testFlag(m_button))
-            m_drag.reset();
+            finishAt(pointer);
         else if (event->type() == QEvent::MouseButtonPress && mouse->button() == m_button &&
                  (mouse->modifiers() & m_keys) == m_keys)
             m_drag = Drag{pointer, pointer - m_handle->window()->pos()};
@@ -46,7 +63,18 @@ private:
         bool hasBegun = false;
         /// The window manager moves the window from here on.
         bool isWindowManagers = false;
+        /// Where the window stood when it was handed to the window manager.
+        QPoint handedOverAt;
     };
+
+    /// The button is up. A window that the window manager has not moved since it was handed over goes where
+    /// the pointer is.
+    void finishAt(QPoint pointer) {
+        m_buttonWatch.stop();
+        if (const std::optional<Drag> drag = std::exchange(m_drag, std::nullopt);
+            drag && drag->isWindowManagers && m_handle->window()->pos() == drag->handedOverAt)
+            m_handle->window()->move(pointer - drag->grip);
+    }
 
     void follow(QPoint pointer) {
         const bool isStill = !m_drag->hasBegun &&
@@ -57,14 +85,20 @@ private:
         window->move(pointer - m_drag->grip);
         // The window manager is told of a move held by the left button, so it waits for that button's
         // release.
-        if (!std::exchange(m_drag->hasBegun, true) && m_button == Qt::LeftButton)
-            m_drag->isWindowManagers = handDragToWindowManager(*window, pointer);
+        if (std::exchange(m_drag->hasBegun, true) || m_button != Qt::LeftButton ||
+            !handDragToWindowManager(*window, pointer))
+            return;
+        m_drag->isWindowManagers = true;
+        m_drag->handedOverAt = window->pos();
+        if (x11Connection())
+            m_buttonWatch.start();
     }
 
     QWidget* m_handle;
     Qt::MouseButton m_button;
     Qt::KeyboardModifiers m_keys;
     std::optional<Drag> m_drag;
+    QTimer m_buttonWatch;
 };
 
 /// Holds the mouse and the keyboard for the length of one Move command.
