@@ -25,10 +25,11 @@ constexpr std::chrono::milliseconds buttonWatchInterval{20};
 /// still reaches the window; where no window manager takes it, the window follows the pointer itself.
 ///
 /// A window manager that is busy may get the request only after the button has come up, or after the
-/// pointer's last movement, and then leaves the window where it was handed over. Neither the release nor
-/// that movement need reach the window, which the pointer has left by then; so until the button is up the
-/// window watches it, and a window that still stands where it was handed over is put where the button came
-/// up.
+/// pointer's last movement, and then leaves the window where it was handed over, or where it stood before if
+/// it had not got to that either. Neither the release nor that movement need reach the window, which the
+/// pointer has left by then; so until the button is up the window watches it, and a window that the window
+/// manager has not moved is put where the button came up. What the window manager has done is asked of the
+/// X server, since the news of a last move, to the screen's edge say, may not have reached the window yet.
 class DragMover : public QObject {
 public:
     DragMover(QWidget* handle, Qt::MouseButton button, Qt::KeyboardModifiers keys)
@@ -49,7 +50,8 @@ public:
             finishAt(pointer);
         else if (event->type() == QEvent::MouseButtonPress && mouse->button() == m_button &&
                  (mouse->modifiers() & m_keys) == m_keys)
-            m_drag = Drag{pointer, pointer - m_handle->window()->pos()};
+            m_drag =
+                Drag{pointer, pointer - m_handle->window()->pos(), m_handle->window()->geometry().topLeft()};
         else if (event->type() == QEvent::MouseMove && m_drag)
             follow(pointer);
         return false;
@@ -60,19 +62,23 @@ private:
         QPoint press;
         /// Where the window is held, from its corner.
         QPoint grip;
+        /// Where its inside stood at the press, and where it was to stand when it was handed over.
+        QPoint pressedAt;
+        QPoint handedOverAt;
         bool hasBegun = false;
         /// The window manager moves the window from here on.
         bool isWindowManagers = false;
-        /// Where the window stood when it was handed to the window manager.
-        QPoint handedOverAt;
     };
 
-    /// The button is up. A window that the window manager has not moved since it was handed over goes where
-    /// the pointer is.
+    /// The button is up. A window that the window manager has not moved goes where the pointer is.
     void finishAt(QPoint pointer) {
         m_buttonWatch.stop();
-        if (const std::optional<Drag> drag = std::exchange(m_drag, std::nullopt);
-            drag && drag->isWindowManagers && m_handle->window()->pos() == drag->handedOverAt)
+        const std::optional<Drag> drag = std::exchange(m_drag, std::nullopt);
+        if (!drag || !drag->isWindowManagers)
+            return;
+        const std::optional<QPoint> place = serverPlaceOf(*m_handle->window());
+        const auto isNear = [&place](QPoint other) { return (*place - other).manhattanLength() <= 1; };
+        if (place && (isNear(drag->handedOverAt) || isNear(drag->pressedAt)))
             m_handle->window()->move(pointer - drag->grip);
     }
 
@@ -82,6 +88,8 @@ private:
         if (isStill || m_drag->isWindowManagers)
             return;
         QWidget* window = m_handle->window();
+        // The frame, if any, around the inside.
+        const QPoint frame = window->geometry().topLeft() - window->pos();
         window->move(pointer - m_drag->grip);
         // The window manager is told of a move held by the left button, so it waits for that button's
         // release.
@@ -89,7 +97,7 @@ private:
             !handDragToWindowManager(*window, pointer))
             return;
         m_drag->isWindowManagers = true;
-        m_drag->handedOverAt = window->pos();
+        m_drag->handedOverAt = pointer - m_drag->grip + frame;
         if (x11Connection())
             m_buttonWatch.start();
     }
