@@ -330,9 +330,15 @@ void showInFront(QDialog& dialog) {
         const QWindow* focus = QGuiApplication::focusWindow();
         if (event->spontaneous() || (focus && focus != dialog.windowHandle()))
             return false;
-        if (isUsable(inFront->heir))
+        if (isUsable(inFront->heir)) {
             giveKeyboardBack(inFront->heir);
-        else
+            // A window manager may yet hand the keyboard of the closed dialog to its owner; that goes on to
+            // the heir.
+            for (QWidget* fallback : {ownerOf(dialog), inFront->opener.data()}) {
+                if (isUsable(fallback) && fallback != inFront->heir)
+                    watchKeyboardRequest(*fallback);
+            }
+        } else
             giveKeyboardBack(isUsable(inFront->opener) ? inFront->opener.data() : ownerOf(dialog));
         return false;
     });
