@@ -1,6 +1,7 @@
 #include "main/ui/note_board.h"
 
 #include "platform/ui/placement.h"
+#include "platform/ui/windows.h"
 #include "tkraall.h"
 
 namespace tkramain {
@@ -89,7 +90,7 @@ void NoteBoard::remove(NoteWindow* window) {
     if (!m_windows.removeOne(window))
         return;
     m_notes.remove(window->number());
-    window->hide();
+    hidePassingKeyboardOn(*window);
     window->deleteLater();
     Notes_Save();
     updateRegistry();

@@ -95,7 +95,7 @@ void NoteCommands::run(NoteWindow* window, Command command) {
         beginMove(window);
         break;
     case CMD_HIDE_NOTE:
-        window->hide();
+        hidePassingKeyboardOn(*window);
         break;
     case CMD_DELETE_NOTE:
         deleteNote(window);

@@ -3,6 +3,7 @@
 #include "main/core/first_start.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/windows.h"
 #include "tkraall.h"
 
 namespace tkramain {
@@ -54,6 +55,7 @@ void ShowNoteDialog::fillList() {
 }
 
 void ShowNoteDialog::showChosenNotes() {
+    NoteWindow* last = nullptr;
     for (int row = 0; row < m_list->count(); ++row) {
         const QListWidgetItem* item = m_list->item(row);
         if (!item->isSelected())
@@ -65,8 +67,13 @@ void ShowNoteDialog::showChosenNotes() {
                           "Requested note handle is no longer valid. Unable to show.");
             return;
         }
-        window->activate();
+        window->showOnTop();
+        last = window;
     }
+    // The note shown last takes the keyboard once the list has gone; asked for it while the list is still
+    // there, it could lose it again to the list's owner.
+    if (last)
+        passKeyboardOnClose(*this, *last);
     accept();
 }
 

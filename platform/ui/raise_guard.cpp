@@ -165,4 +165,8 @@ void keepKeyboardWith(QWidget& window) {
         RaiseWatch::instance().keeper = &window;
 }
 
+QWidget* keyboardKeeper() {
+    return x11Connection() ? RaiseWatch::instance().keeper.data() : nullptr;
+}
+
 } // namespace platform

@@ -13,6 +13,9 @@ void raiseKeepingKeyboard(QWidget& window);
 
 /// The program gives the keyboard to this window.
 void keepKeyboardWith(QWidget& window);
+/// Where the keyboard belongs now by the rule of raiseKeepingKeyboard(), which the window manager may not
+/// have carried out yet. None where the program has no X11 windows.
+QWidget* keyboardKeeper();
 /// The program has asked the window manager to give this window the keyboard. Should it do so after the
 /// program gave the keyboard to another, that one gets it back.
 void watchKeyboardRequest(QWidget& window);

@@ -44,7 +44,27 @@ QPoint nativePoint(const QWidget& window, QPoint point) {
     return origin + (point - origin) * window.devicePixelRatio();
 }
 
+/// The other way round.
+QPoint logicalPoint(const QWidget& window, QPoint point) {
+    const QPoint origin = window.screen()->geometry().topLeft();
+    return origin + (point - origin) / window.devicePixelRatio();
+}
+
 } // namespace
+
+std::optional<QPoint> serverPlaceOf(const QWidget& window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window.windowHandle())
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto reply = ownReply(xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()), root, 0, 0),
+        nullptr));
+    if (!reply)
+        return std::nullopt;
+    return logicalPoint(window, {reply->dst_x, reply->dst_y});
+}
 
 // Qt's own request, QWindow::startSystemMove(), is not used on X11 for two reasons. It tells the window
 // manager where the pointer was at the last event, counted from where the window stands now, so a window

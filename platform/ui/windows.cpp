@@ -34,6 +34,8 @@ public:
 
     QDialog& dialog;
     const QPointer<QWidget> opener;
+    /// Takes the keyboard when the dialog closes, in place of the opener.
+    mutable QPointer<QWidget> heir;
 };
 
 QWidget* ownerOf(const QWidget& dialog) {
@@ -170,8 +172,10 @@ public:
         return later;
     }
 
-private:
+    /// Counts up with each raise; 0 for a window never raised.
     static quint64 numberOf(const QWidget& window) { return window.property(numberProperty).toULongLong(); }
+
+private:
     static bool isComing(const QWidget& window) { return window.property(comingProperty).toBool(); }
 
     static constexpr auto numberProperty = "raisedAs";
@@ -270,6 +274,47 @@ void giveKeyboardBack(QWidget* heir) {
     activate(dialogs.isEmpty() ? *heir : *dialogs.constLast());
 }
 
+/// The windows as the window manager stacks them, from the bottom up; empty where it does not say.
+QList<xcb_window_t> stackingOrder() {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection)
+        return {};
+    constexpr quint32 longest = 0x10000;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_get_property_cookie_t request = xcb_get_property(
+        connection, 0, root, atomNamed(connection, "_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, longest);
+    const auto reply = ownReply(xcb_get_property_reply(connection, request, nullptr));
+    if (!reply || reply->format != 32)
+        return {};
+    const auto* first = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    return {first, first + reply->value_len};
+}
+
+/// The program's window that stands highest below `window` and can take the keyboard, not counting those
+/// kept above the rest unless there is no other. Where the window manager does not say how it stacks them,
+/// the one that the program raised last.
+QWidget* nextBelow(const QWidget& window) {
+    const QList<xcb_window_t> stacking = stackingOrder();
+    QWidget* next = nullptr;
+    // Higher is better: a window that is not kept above, then the higher one. One that the window manager
+    // does not list comes lowest.
+    const auto rank = [&stacking](const QWidget* other) {
+        const bool isKeptAbove = other->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        const qint64 height = stacking.isEmpty()
+                                  ? static_cast<qint64>(RaiseOrder::numberOf(*other))
+                                  : stacking.indexOf(static_cast<xcb_window_t>(other->winId())) + 1;
+        return std::pair(!isKeptAbove, height);
+    };
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        const bool canTakeKeyboard = other != &window && isUsable(other) && other->windowHandle() &&
+                                     other->windowHandle()->isExposed() &&
+                                     (other->windowType() == Qt::Window || other->windowType() == Qt::Dialog);
+        if (canTakeKeyboard && (!next || rank(other) > rank(next)))
+            next = other;
+    }
+    return next;
+}
+
 } // namespace
 
 QWidget* ownerFor(QWidget* widget) {
@@ -283,7 +328,17 @@ void showInFront(QDialog& dialog) {
     hookEvent(&dialog, QEvent::Hide, [&dialog, inFront](QEvent* event) {
         // Qt has already let go of the keyboard, unless another window has it.
         const QWindow* focus = QGuiApplication::focusWindow();
-        if (!event->spontaneous() && (!focus || focus == dialog.windowHandle()))
+        if (event->spontaneous() || (focus && focus != dialog.windowHandle()))
+            return false;
+        if (isUsable(inFront->heir)) {
+            giveKeyboardBack(inFront->heir);
+            // A window manager may yet hand the keyboard of the closed dialog to its owner; that goes on to
+            // the heir.
+            for (QWidget* fallback : {ownerOf(dialog), inFront->opener.data()}) {
+                if (isUsable(fallback) && fallback != inFront->heir)
+                    watchKeyboardRequest(*fallback);
+            }
+        } else
             giveKeyboardBack(isUsable(inFront->opener) ? inFront->opener.data() : ownerOf(dialog));
         return false;
     });
@@ -291,6 +346,13 @@ void showInFront(QDialog& dialog) {
     showRestored(dialog);
     keepInFront(inFrontOf(dialog));
     askForKeyboard(dialog);
+}
+
+void passKeyboardOnClose(QDialog& dialog, QWidget& window) {
+    for (const InFront* inFront : InFront::all()) {
+        if (&inFront->dialog == &dialog)
+            inFront->heir = &window;
+    }
 }
 
 void openDialog(QDialog* dialog) {
@@ -316,6 +378,16 @@ void bringForward(QWidget& window) {
     showRestored(window);
     keepInFront(dialogs);
     activate(*dialogs.constLast());
+}
+
+void hidePassingKeyboardOn(QWidget& window) {
+    if (QApplication::activeWindow() == &window || keyboardKeeper() == &window) {
+        if (QWidget* next = nextBelow(window)) {
+            const QList<QWidget*> dialogs = inFrontOf(*next);
+            activate(dialogs.isEmpty() ? *next : *dialogs.constLast());
+        }
+    }
+    window.hide();
 }
 
 void showWithoutFocus(QWidget& window) {

@@ -20,6 +20,10 @@ void openDialog(QDialog* dialog);
 /// - It takes the keyboard when it comes up, and when it closes gives it back to the window that had it:
 ///   its owner, or the window that was active when it came up, or the newest box still in front of that.
 void showInFront(QDialog& dialog);
+/// When the dialog closes, the keyboard goes to `window` in place of where it came from: for a dialog that
+/// brings a window forward as it closes. The window is asked for it once the dialog has gone, since a window
+/// manager may hand the keyboard of a closing dialog to the dialog's owner.
+void passKeyboardOnClose(QDialog& dialog, QWidget& window);
 /// The window of `widget` if a box or dialog may belong to it by the rule above, else none.
 QWidget* ownerFor(QWidget* widget);
 
@@ -29,6 +33,10 @@ void bringForward(QWidget& window);
 /// Shows, restores and raises, below the boxes and dialogs that must stay in front of it, but leaves the
 /// keyboard where it is.
 void showWithoutFocus(QWidget& window);
+
+/// Hides a window. Should it have the keyboard, that goes on to the program's window that stands highest
+/// below it, or to the box in front of that one, rather than wherever the window manager would put it.
+void hidePassingKeyboardOn(QWidget& window);
 
 /// Keeps the window above the others, or ends that, without hiding it or touching the focus.
 void setStaysOnTop(QWidget& window, bool onTop);

@@ -81,8 +81,11 @@ void PrintDialog::takePrinters(QList<PrintQueue> queues, WithoutPrinter withoutP
     m_choice.select(m_choice.titles().indexOf(m_preferredPrinter));
     showPrinter();
     if (!m_choice.hasPrinter()) {
-        showMessage(parentWidget(), printError("Error initializing printer."));
-        if (withoutPrinter == WithoutPrinter::GiveUp) {
+        // The box concerns this dialog, so it stands over it and gives it the keyboard back; unless the
+        // dialog goes at once, which would take its box along.
+        const bool givesUp = withoutPrinter == WithoutPrinter::GiveUp;
+        showMessage(givesUp ? parentWidget() : this, printError("Error initializing printer."));
+        if (givesUp) {
             reject();
             return;
         }

@@ -5,6 +5,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <X11/Xlib.h>
+
+#include <csignal>
+
 namespace rig {
 namespace {
 
@@ -67,6 +71,32 @@ void Desktop::startXfwm4() {
 void Desktop::stopServer() {
     m_server.terminate();
     m_server.waitForFinished();
+}
+
+void Desktop::pauseWindowManager() const {
+    m_windowManager.sendSignal(SIGSTOP);
+}
+
+void Desktop::resumeWindowManager() const {
+    m_windowManager.sendSignal(SIGCONT);
+}
+
+void Desktop::waitUntilPointerIsFree() const {
+    Display* display = XOpenDisplay(m_display.toLocal8Bit().constData());
+    if (!display)
+        throw std::runtime_error("cannot reach the X server");
+    const auto isFree = [display] {
+        // A grab of our own succeeds only where nobody else has one; it is let go of at once.
+        const bool isGrabbed = XGrabPointer(display, DefaultRootWindow(display), False, 0, GrabModeAsync,
+                                            GrabModeAsync, None, None, CurrentTime) == GrabSuccess;
+        XUngrabPointer(display, CurrentTime);
+        XSync(display, False);
+        return isGrabbed;
+    };
+    const bool wasFreed = waitUntil(isFree);
+    XCloseDisplay(display);
+    if (!wasFreed)
+        throw std::runtime_error("gave up waiting for the pointer to be let go of");
 }
 
 QString Desktop::run(const QString& program, const QStringList& arguments) const {

@@ -26,6 +26,12 @@ public:
     const QString& display() const { return m_display; }
     /// Ends the X server under its clients.
     void stopServer();
+    /// Stops the window manager where it is, as a busy machine may, and lets it go on; requests that come
+    /// meanwhile wait for it.
+    void pauseWindowManager() const;
+    void resumeWindowManager() const;
+    /// Waits until no client holds the pointer, as a program does from a press of a button until it lets go.
+    void waitUntilPointerIsFree() const;
 
     /// The windows on the screen that have exactly this title.
     QList<WindowId> windows(const QString& title) const;
