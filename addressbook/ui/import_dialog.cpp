@@ -65,7 +65,13 @@ ImportDialog::ImportDialog(QWidget* owner, AddressStore& store)
     });
     connect(&m_reader, &Worker::finished, this, [this] {
         showState();
-        (m_importFields->count() > 0 ? static_cast<QWidget*>(m_addressFields) : m_file)->setFocus();
+        const bool hasFields = m_importFields->count() > 0;
+        (hasFields ? static_cast<QWidget*>(m_addressFields) : m_file)->setFocus();
+        // Keys typed for fields that did not come would do something else.
+        if (hasFields)
+            m_typeAhead.release();
+        else
+            m_typeAhead.discard();
     });
     connect(&m_adder, &BulkAdder::progressed, this, &ImportDialog::showState);
     connect(&m_adder, &BulkAdder::finished, this, &ImportDialog::endRun);
@@ -135,6 +141,7 @@ void ImportDialog::reject() {
 
 void ImportDialog::load(const QString& path) {
     m_path = path;
+    m_typeAhead.hold();
     m_reader.start([this, path](std::stop_token) {
         QByteArray bytes;
         const Status read = readFile(path, bytes);

@@ -3,6 +3,7 @@
 #include "addressbook/core/transfer_text.h"
 #include "addressbook/ui/bulk_adder.h"
 #include "platform/core/worker.h"
+#include "platform/ui/type_ahead.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -63,6 +64,8 @@ private:
     QPushButton* m_clear;
 
     BulkAdder m_adder;
+    /// What the user types on while a file is read is meant for its fields.
+    TypeAhead m_typeAhead{this};
     Worker m_reader;
 };
 

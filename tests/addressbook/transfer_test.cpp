@@ -1,6 +1,7 @@
 #include "addressbook/core/address_record.h"
 #include "addressbook/core/address_sections.h"
 #include "addressbook/core/transfer_text.h"
+#include "addressbook/ui/import_dialog.h"
 #include "tests/addressbook/book_window_fixture.h"
 #include "tests/rig/code_pages.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 TEST(TransferText, FilesAreTakenApartAsTheirFormAllows) {
     const struct {
@@ -531,6 +533,30 @@ TEST_F(TransferTest, EnterWhileAFileIsReadKeepsTheDialogAndWhatItWasGiven) {
     EXPECT_THAT(importFieldTexts(), ElementsAre("Title", "Field 2", "Name"));
     EXPECT_TRUE(rig::child<QCheckBox>(m_dialog, "heading")->isChecked());
     EXPECT_EQ(m_dialog->focusWidget(), addressFields());
+}
+
+TEST_F(TransferTest, KeysTypedWhileAFileIsReadAssignItsFieldsWhenItHasCome) {
+    m_folder.write("people.csv", "Okafor,Ines\nLindqvist,Ada\n");
+    openImport();
+    activate(m_dialog);
+    // As File... does once a file is chosen. The reader cannot be done before the event loop runs again.
+    qobject_cast<ImportDialog*>(m_dialog)->load(m_folder.path("people.csv"));
+    ASSERT_FALSE(isEnabled("file"));
+    // Last name from the first field, first name from the second, and Import; all before the file is read.
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_I, Qt::AltModifier}, {Qt::Key_Return, {}},
+        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_Down, {}},           {Qt::Key_I, Qt::AltModifier},
+        {Qt::Key_Down, {}},           {Qt::Key_Return, {}},         {Qt::Key_M, Qt::AltModifier}};
+    for (const auto& [key, modifiers] : keys)
+        QTest::keyClick(m_dialog->focusWidget(), key, modifiers);
+    ASSERT_FALSE(isEnabled("file"));
+
+    // A finished import clears the fields for the next file.
+    ASSERT_TRUE(rig::waitUntil([this] { return isEnabled("file") && importFields()->count() == 0; }));
+    QStringList names;
+    for (const Contact& contact : onDisk())
+        names += contact.address.firstName + " " + contact.address.lastName;
+    EXPECT_THAT(names, UnorderedElementsAre("Ines Okafor", "Ada Lindqvist"));
 }
 
 TEST_F(TransferTest, AFileThatCannotBeImportedIsReported) {

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(WorkingDayTest, ImportedAddressesAnEnvelopeAndAWeeklyMeetingOutliveExit) {
     m_program.startUp();
-    importAddresses();
+    ASSERT_NO_FATAL_FAILURE(importAddresses());
     const QByteArray book = m_folder.read("tkraadd.dat");
     EXPECT_EQ(book.size(), 2 * 377);
     EXPECT_EQ(book.mid(377 + 180, 25).trimmed(), "555-0156");

@@ -46,8 +46,19 @@ TEST(FileDialog, TellsTheKindOfAFileWithoutOpeningIt) {
     const QFileInfo plain(folder.path("plain"));
     EXPECT_FALSE(dialog->iconProvider()->icon(plain).isNull());
     EXPECT_FALSE(dialog->iconProvider()->type(plain).isEmpty());
-    std::array<char, 4096> events{};
-    EXPECT_LT(::read(opened, events.data(), events.size()), 0) << "the file was opened";
+    // The dialog lists the folder on a thread of its own, which opens the folder itself, maybe just now;
+    // only an event that names the file tells that it was opened.
+    alignas(inotify_event) std::array<char, 4096> events{};
+    QStringList openedNames;
+    for (ssize_t size = 0; (size = ::read(opened, events.data(), events.size())) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+            if (event->len > 0)
+                openedNames += QFile::decodeName(event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    EXPECT_FALSE(openedNames.contains("plain")) << "the file was opened";
     ::close(opened);
     delete dialog;
 }
