@@ -178,7 +178,7 @@ Status Profile::commit(const ProfileChanges& changes) {
     SqliteConnection& connection = *m_connection;
     const auto applyOne = [&connection](const ProfileChange& change) { return apply(connection, change); };
     if (connection.run("BEGIN IMMEDIATE") && std::ranges::all_of(changes, applyOne) &&
-        connection.run("COMMIT"))
+        (connection.run("COMMIT") || connection.failedOnFolder()))
         return Status::success(m_path);
 
     Status failure = Status::cannotWrite(m_path, connection.failureReason());
