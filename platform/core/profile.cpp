@@ -186,14 +186,4 @@ Status Profile::commit(const ProfileChanges& changes) {
     return failure;
 }
 
-QStringList GuiProfileListApps(const Profile& profile) {
-    const std::scoped_lock lock(profile.m_mutex);
-    QStringList names;
-    if (profile.open()) {
-        profile.m_connection->run("SELECT section FROM items GROUP BY section ORDER BY min(id)", {},
-                                  [&names](Row row) { names += QString::fromUtf8(row[0]); });
-    }
-    return names;
-}
-
 } // namespace platform
