@@ -253,9 +253,11 @@ QStringList FailingCalls::unsynced() const {
 
 } // namespace rig
 
-// The C library's functions, as every library of the program calls them.
+// The C library's functions, as every library of the program calls them. Their parameters are named for
+// what they are here, not as the C library's headers name them.
 using namespace rig;
 
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 int open(const char* path, int flags, ...) {
@@ -358,7 +360,7 @@ int link(const char* from, const char* to) __THROW {
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) __THROW {
     static auto* next = real<int(int, const char*, int, const char*, int)>("linkat");
     std::optional<std::string> source = nameAt(fromFolder, from);
-    if ((flags & AT_EMPTY_PATH) != 0 && from != nullptr && from[0] == '\0') {
+    if ((flags & AT_EMPTY_PATH) != 0 && from[0] == '\0') {
         const std::scoped_lock lock(watch().mutex);
         source = nameOf(watch(), fromFolder);
     }
@@ -377,3 +379,4 @@ int unlinkat(int folder, const char* path, int flags) __THROW {
 }
 
 } // extern "C"
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
