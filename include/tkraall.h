@@ -40,9 +40,6 @@ TKRA_EXPORT void debug(const QString& text);
 /// code does not compile. `defaultButton` counts from 1; a null title is "PM Tackoras".
 TKRA_EXPORT void MBox(QWidget* owner, MBoxButtons buttons, MBoxIcon icon, int defaultButton,
                       const QString& title, const QString& text, AnswerHandler answered = {});
-/// The same for a Worker's job, which waits for the answer.
-TKRA_EXPORT Answer MBox(MBoxButtons buttons, MBoxIcon icon, int defaultButton, const QString& title,
-                        const QString& text);
 
 /// For what the user has just asked for: shows a failure, every time. Returns whether all was well.
 TKRA_EXPORT bool report(QWidget* owner, const Status& status);

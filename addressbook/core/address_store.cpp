@@ -139,11 +139,11 @@ Status AddressStore::remove(qint16 recordNumber) {
         return opened;
     _ADDRESSES address = Address_Get(recordNumber);
     address.valid = 0;
-    if (Status freed = Address_Put(address); !freed || !hasOwnSection(address))
-        return freed;
-    ProfileChanges changes;
-    GuiProfileDeleteApp(changes, address.pINI);
-    return m_profile->commit(changes);
+    // Once its slot is free the address has gone, whether or not its section can be removed as well.
+    Status freed = Address_Put(address);
+    if (freed)
+        forgetSections({address.pINI});
+    return freed;
 }
 
 Status AddressStore::forgetOrigins() {
@@ -154,14 +154,6 @@ Status AddressStore::forgetOrigins() {
     for (const ProfileSection& section : m_profile->sections(&status))
         deleteOrigin(changes, section);
     return status ? m_profile->commit(changes) : status;
-}
-
-/// A file that was written elsewhere may name one section in several records, or none at all.
-bool AddressStore::hasOwnSection(const _ADDRESSES& address) const {
-    const auto sharesIt = [&address](const _ADDRESSES& other) {
-        return other.valid != 0 && other.pINI == address.pINI && other.recordNumber != address.recordNumber;
-    };
-    return !address.pINI.isEmpty() && std::ranges::none_of(m_records, sharesIt);
 }
 
 Status AddressStore::findFreeSections(std::optional<SectionNames>& names) const {

@@ -52,7 +52,7 @@ public:
     Status Address_Put(Contact& contact);
     /// Stores many new addresses, all or none, with one write to each file.
     Status add(std::span<const Contact> contacts);
-    /// Frees its slot and its section.
+    /// Frees its slot, and then its section if that is its own.
     Status remove(qint16 recordNumber);
     /// Takes szOrigin out of every section.
     Status forgetOrigins();
@@ -65,7 +65,6 @@ private:
     Status readRecords();
     void loadRecord(qsizetype number);
     Status findFreeSections(std::optional<SectionNames>& names) const;
-    bool hasOwnSection(const _ADDRESSES& address) const;
     Status place(std::span<Contact> contacts) const;
     Status store(std::span<Contact> contacts);
     void forgetSections(const QStringList& names);

@@ -69,16 +69,8 @@ int GuiMinute(GuiDateTime moment) {
     return toTime(moment).minute();
 }
 
-int GuiSecond(GuiDateTime moment) {
-    return toTime(moment).second();
-}
-
 int GuiWeekday(GuiDateTime moment) {
     return toDate(moment).dayOfWeek() % 7;
-}
-
-int GuiDayOfYear(GuiDateTime moment) {
-    return toDate(moment).dayOfYear();
 }
 
 QDate toDate(GuiDateTime moment) {

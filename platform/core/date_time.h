@@ -23,10 +23,8 @@ int GuiMonth(GuiDateTime moment);
 int GuiDay(GuiDateTime moment);
 int GuiHour(GuiDateTime moment);
 int GuiMinute(GuiDateTime moment);
-int GuiSecond(GuiDateTime moment);
 /// 0 is Sunday.
 int GuiWeekday(GuiDateTime moment);
-int GuiDayOfYear(GuiDateTime moment);
 
 QDate toDate(GuiDateTime moment);
 QTime toTime(GuiDateTime moment);

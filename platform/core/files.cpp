@@ -26,13 +26,16 @@ Status writeError(const QString& path) {
     return Status::cannotWrite(path, qt_error_string(errno));
 }
 
-/// A new or changed name is only safe from a power cut once its folder has been flushed too.
+/// A new or changed name is only safe from a power cut once its folder has been flushed too. But the change
+/// has been made by then, and the old file is gone: so the save has happened, and is not reported as failed,
+/// or its caller would take the old contents for the ones on the disk. Some folders can be written but not
+/// opened, and some file systems cannot flush one, so this is no worse than what they always do.
 Status flushFolderOf(const QString& path) {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const FileDescriptor descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // Some folders can be written but not opened, and some file systems cannot flush one.
-    const bool failed = descriptor.isOpen() && ::fsync(descriptor.get()) != 0 && errno != EINVAL;
-    return failed ? writeError(path) : Status::success(path);
+    if (descriptor.isOpen())
+        std::ignore = ::fsync(descriptor.get());
+    return Status::success(path);
 }
 
 /// A write that the disk cuts short returns what it could write and tells no reason; only the next one

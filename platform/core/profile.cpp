@@ -178,22 +178,12 @@ Status Profile::commit(const ProfileChanges& changes) {
     SqliteConnection& connection = *m_connection;
     const auto applyOne = [&connection](const ProfileChange& change) { return apply(connection, change); };
     if (connection.run("BEGIN IMMEDIATE") && std::ranges::all_of(changes, applyOne) &&
-        connection.run("COMMIT"))
+        (connection.run("COMMIT") || connection.failedOnFolder()))
         return Status::success(m_path);
 
     Status failure = Status::cannotWrite(m_path, connection.failureReason());
     connection.run("ROLLBACK");
     return failure;
-}
-
-QStringList GuiProfileListApps(const Profile& profile) {
-    const std::scoped_lock lock(profile.m_mutex);
-    QStringList names;
-    if (profile.open()) {
-        profile.m_connection->run("SELECT section FROM items GROUP BY section ORDER BY min(id)", {},
-                                  [&names](Row row) { names += QString::fromUtf8(row[0]); });
-    }
-    return names;
 }
 
 } // namespace platform

@@ -38,8 +38,6 @@ public:
     Status commit(const ProfileChanges& changes);
 
 private:
-    friend QStringList GuiProfileListApps(const Profile& profile);
-
     Status open() const;
     Status recover();
     Status readStatus(bool succeeded) const;
@@ -52,8 +50,5 @@ private:
     mutable qint64 m_openings = 0;
     mutable bool m_isDamaged = false;
 };
-
-/// The names of the sections, oldest first.
-QStringList GuiProfileListApps(const Profile& profile);
 
 } // namespace platform

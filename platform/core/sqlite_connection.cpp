@@ -87,6 +87,7 @@ bool SqliteConnection::run(Sql sql, std::initializer_list<QByteArrayView> argume
 bool SqliteConnection::noteFailure() {
     const int code = sqlite3_errcode(m_database);
     m_failedOnContents = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+    m_failedOnFolder = sqlite3_extended_errcode(m_database) == SQLITE_IOERR_DIR_FSYNC;
 
     // The same words as for any other file, so that one full disk is recognised as one problem.
     int systemError = 0;

@@ -55,6 +55,9 @@ public:
     const QString& failureReason() const { return m_failureReason; }
     /// Whether that failure lay in the file's contents rather than in the disk or the access rights.
     bool failedOnContents() const { return m_failedOnContents; }
+    /// Whether only the folder could not be flushed once the journal had gone: the transaction has been
+    /// committed, and a crash could only take it back whole.
+    bool failedOnFolder() const { return m_failedOnFolder; }
 
 private:
     bool noteFailure();
@@ -64,6 +67,7 @@ private:
     std::map<Sql, sqlite3_stmt*> m_statements;
     QString m_failureReason;
     bool m_failedOnContents = false;
+    bool m_failedOnFolder = false;
 };
 
 } // namespace platform

@@ -1,11 +1,6 @@
 #include "platform/core/worker.h"
 
 inline namespace platform {
-namespace {
-
-thread_local std::stop_token stopTokenOfThisThread;
-
-} // namespace
 
 Worker::~Worker() {
     cancel();
@@ -18,7 +13,6 @@ void Worker::start(Job job) {
         return;
     m_stop = {};
     m_thread.reset(QThread::create([this, job = std::move(job), token = m_stop.get_token()] {
-        stopTokenOfThisThread = token;
         job(token);
         post([this] {
             m_thread->wait();
@@ -31,10 +25,6 @@ void Worker::start(Job job) {
 
 void Worker::post(std::function<void()> report) {
     QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
-}
-
-std::stop_token Worker::currentStopToken() {
-    return stopTokenOfThisThread;
 }
 
 } // namespace platform

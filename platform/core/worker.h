@@ -31,9 +31,6 @@ public:
     /// Reports that are still under way when the Worker is destroyed are dropped.
     void post(std::function<void()> report);
 
-    /// The token of the job that runs on the calling thread; on any other thread, one that never stops.
-    static std::stop_token currentStopToken();
-
 signals:
     void finished();
 

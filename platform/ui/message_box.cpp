@@ -1,16 +1,11 @@
 #include "platform/ui/message_box.h"
 
-#include "platform/core/worker.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/windows.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QGridLayout>
-
-#include <condition_variable>
-#include <mutex>
-#include <optional>
+#include <QThread>
 
 inline namespace platform {
 namespace {
@@ -53,38 +48,6 @@ QMessageBox* openBox(QWidget* owner, const Message& message, const AnswerHandler
     return box;
 }
 
-Answer waitOnMainThread(const Message& message) {
-    const auto answer = std::make_shared<Answer>(MBID_ERROR);
-    QEventLoop loop;
-    const QMessageBox* box =
-        openBox(QApplication::activeWindow(), message, [answer](Answer given) { *answer = given; });
-    QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
-    QObject::connect(box, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec();
-    return *answer;
-}
-
-/// Carries an answer from the main thread to the one that waits for it.
-class PendingAnswer {
-public:
-    void give(Answer answer) {
-        const std::scoped_lock lock(m_mutex);
-        m_answer = m_answer.value_or(answer);
-        m_given.notify_all();
-    }
-
-    Answer wait(std::stop_token stop) {
-        std::unique_lock lock(m_mutex);
-        m_given.wait(lock, std::move(stop), [this] { return m_answer.has_value(); });
-        return m_answer.value_or(MBID_ERROR);
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable_any m_given;
-    std::optional<Answer> m_answer;
-};
-
 } // namespace
 
 void showMessage(QWidget* owner, const Message& message, AnswerHandler answered) {
@@ -102,19 +65,6 @@ void showMessage(QWidget* owner, const Message& message, AnswerHandler answered)
         }
     }
     openBox(owner, message, answered);
-}
-
-Answer showMessageAndWait(const Message& message) {
-    if (isOnMainThread())
-        return waitOnMainThread(message);
-
-    const auto pending = std::make_shared<PendingAnswer>();
-    QMetaObject::invokeMethod(qApp, [message, pending] {
-        const QMessageBox* box =
-            openBox(nullptr, message, [pending](Answer answer) { pending->give(answer); });
-        QObject::connect(box, &QObject::destroyed, [pending] { pending->give(MBID_ERROR); });
-    });
-    return pending->wait(Worker::currentStopToken());
 }
 
 QList<QMessageBox*> openMessageBoxes() {

@@ -8,7 +8,6 @@ inline namespace platform {
 
 /// The buttons of a message box, and its answers.
 enum Answer : qint16 {
-    MBID_ERROR = -1, ///< the box went before it was answered
     MBID_OK = 1,
     MBID_CANCEL = 2,
     MBID_ABORT = 3,
@@ -35,10 +34,6 @@ using AnswerHandler = std::function<void(Answer)>;
 /// must outlast a window is shown with no owner. A notice that is already on the screen is not shown twice.
 /// Without an owner it may be called on any thread; `answered` runs on the main one.
 void showMessage(QWidget* owner, const Message& message, AnswerHandler answered = {});
-
-/// For a Worker's job: shows a box and waits for the answer, or until the job is stopped.
-/// On the main thread it waits in a nested event loop, which windows avoid: see openDialog().
-Answer showMessageAndWait(const Message& message);
 
 /// The boxes that are on the screen.
 QList<QMessageBox*> openMessageBoxes();

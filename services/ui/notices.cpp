@@ -16,11 +16,6 @@ void MBox(QWidget* owner, MBoxButtons buttons, MBoxIcon icon, int defaultButton,
     showMessage(owner, messageFrom(buttons, icon, defaultButton, title, text), std::move(answered));
 }
 
-Answer MBox(MBoxButtons buttons, MBoxIcon icon, int defaultButton, const QString& title,
-            const QString& text) {
-    return showMessageAndWait(messageFrom(buttons, icon, defaultButton, title, text));
-}
-
 bool report(QWidget* owner, const Status& status) {
     // Noted, so that the saves that follow in the background do not bring the same news again.
     services().troubles.isNews(status);

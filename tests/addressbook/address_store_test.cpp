@@ -37,7 +37,7 @@ TEST_F(AddressStoreTest, ANewAddressTakesTheFirstFreeSlotAndSection) {
     ASSERT_TRUE(store().remove(1));
     EXPECT_EQ(m_folder.read("tkraadd.dat").mid(recordSize, 4), "Bell");
     EXPECT_EQ(m_folder.read("tkraadd.dat")[2 * recordSize - 1], '0');
-    EXPECT_THAT(GuiProfileListApps(profile()), ElementsAre("1", "3"));
+    EXPECT_THAT(sectionNames(), ElementsAre("1", "3"));
 
     const _ADDRESSES inTheHole = add({.lastName = "Dunn"});
     const _ADDRESSES atTheEnd = add({.lastName = "Ελένη"});
@@ -103,7 +103,7 @@ TEST_F(AddressStoreTest, WhicheverFileCannotBeWrittenBothStayAsTheyWere) {
     }
     EXPECT_EQ(onDisk(), before);
     EXPECT_THAT(store().addresses(), ElementsAre(before[0].address));
-    EXPECT_THAT(GuiProfileListApps(profile()), ElementsAre("1"));
+    EXPECT_THAT(sectionNames(), ElementsAre("1"));
 }
 
 TEST_F(AddressStoreTest, ADataFileThatCannotBeReadIsNeverWrittenAndIsTriedAgain) {
@@ -194,7 +194,7 @@ TEST_F(AddressStoreTest, AnEditMovesTheTextsAndACopyFromBeforeItKeepsThem) {
     Contact edited{before, {"New street"}};
     ASSERT_TRUE(store().Address_Put(edited));
     EXPECT_NE(edited.address.pINI, before.pINI);
-    EXPECT_THAT(GuiProfileListApps(profile()), ElementsAre(edited.address.pINI));
+    EXPECT_THAT(sectionNames(), ElementsAre(edited.address.pINI));
 
     // Such as the call statistics of a dialog that was opened before the edit.
     _ADDRESSES called = before;

@@ -33,6 +33,14 @@ protected:
         EXPECT_TRUE(reader.readContacts(reader.addresses(), contacts));
         return contacts;
     }
+
+    /// The sections of tkraadd.ini, oldest first.
+    QStringList sectionNames() const {
+        QStringList names;
+        for (const ProfileSection& section : Profile(m_folder.path("tkraadd.ini")).sections())
+            names += section.name();
+        return names;
+    }
 };
 
 } // namespace tkrabook

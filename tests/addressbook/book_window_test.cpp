@@ -253,7 +253,7 @@ TEST_F(BookWindowTest, AnEditChangesOnlyWhatWasEdited) {
     // The texts move to a fresh section with each edit, so that a crash cannot tear record and texts apart.
     contact.address.pINI = store().Address_Get(0).pINI;
     EXPECT_THAT(onDisk(), ElementsAre(contact));
-    EXPECT_THAT(GuiProfileListApps(Profile(m_folder.path("tkraadd.ini"))), ElementsAre(contact.address.pINI));
+    EXPECT_THAT(sectionNames(), ElementsAre(contact.address.pINI));
     EXPECT_THAT(column(), ElementsAre("Young"));
 }
 

@@ -587,7 +587,7 @@ TEST_F(TransferTest, AnImportThatRunsOutOfRoomCanSkipStopAndGoOn) {
         rig::answerMessage("No");
     }
     EXPECT_EQ(onDisk().size(), room);
-    EXPECT_EQ(GuiProfileListApps(Profile(m_folder.path("tkraadd.ini"))).size(), room);
+    EXPECT_EQ(sectionNames().size(), room);
 
     run("import");
     const QList<Contact> contacts = onDisk();
@@ -650,7 +650,7 @@ TEST_F(TransferTest, ExitDuringAnImportLeavesWholeAddresses) {
 
     const QList<Contact> contacts = onDisk();
     EXPECT_LT(contacts.size(), 3000);
-    EXPECT_EQ(GuiProfileListApps(Profile(m_folder.path("tkraadd.ini"))).size(), contacts.size());
+    EXPECT_EQ(sectionNames().size(), contacts.size());
     EXPECT_EQ(contacts.last().texts.szNotes, "x");
 }
 

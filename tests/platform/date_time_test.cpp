@@ -15,7 +15,6 @@ TEST(DateTime, CountsDaysFromTheEndOf1900AndRunsOnPastTheEndOfAMonth) {
     EXPECT_EQ(GuiMakeDateTime(2023, 13, 1), GuiMakeDateTime(2024, 1, 1));
     EXPECT_EQ(GuiMakeDateTime(2024, 0, 0, 24, 0), GuiMakeDateTime(2023, 12, 1));
     EXPECT_EQ(GuiWeekday(GuiMakeDateTime(2024, 3, 31)), 0);
-    EXPECT_EQ(GuiDayOfYear(GuiMakeDateTime(2000, 12, 31)), 366);
 }
 
 TEST(DateTime, EveryMinuteComesApartAsItWasPutTogether) {
@@ -23,7 +22,7 @@ TEST(DateTime, EveryMinuteComesApartAsItWasPutTogether) {
         for (int minute = 0; minute < 24 * 60; ++minute) {
             const GuiDateTime moment = GuiMakeDateTime(year, 3, 31, minute / 60, minute % 60);
             ASSERT_EQ(std::tuple(GuiYear(moment), GuiMonth(moment), GuiDay(moment), GuiHour(moment),
-                                 GuiMinute(moment), GuiSecond(moment)),
+                                 GuiMinute(moment), toTime(moment).second()),
                       std::tuple(year, 3, 31, minute / 60, minute % 60, 0));
             ASSERT_EQ(wholeMinute(GuiMakeDateTime(year, 3, 31, minute / 60, minute % 60, 59, 999)), moment);
         }

@@ -81,9 +81,10 @@ TEST_F(ProfileTest, ListsInTheOrderOfFirstWriting) {
     GuiProfileDeleteApp(changes, "M");
     ASSERT_TRUE(profile.commit(changes));
 
-    EXPECT_THAT(GuiProfileListApps(profile), ElementsAre("Z", "A"));
     const std::vector<ProfileSection> sections = profile.sections();
     ASSERT_EQ(sections.size(), 2U);
+    EXPECT_EQ(sections[0].name(), "Z");
+    EXPECT_EQ(sections[1].name(), "A");
     EXPECT_THAT(GuiProfileListKeys(sections[0]), ElementsAre("z", "b"));
     // Z's rows are not together, and its later ones must still find their own values.
     QString z;

@@ -25,6 +25,18 @@ TEST(StoredRect, OnlyAWindowThatIsOutOfReachIsMoved) {
         {"on the second screen", {1200, 100, 200, 150}, WindowFrame::unknown(), {1200, 100, 200, 150}},
         {"across both", {900, 100, 200, 150}, WindowFrame::none(), {900, 100, 200, 150}},
         {"half off the left", {-100, 100, 200, 150}, WindowFrame::none(), {-100, 100, 200, 150}},
+        // The mouse needs 32 pels of a window to get hold of it.
+        {"32 pels in view at the left", {-168, 100, 200, 150}, WindowFrame::none(), {-168, 100, 200, 150}},
+        {"32 pels in view at the bottom", {1200, 568, 200, 150}, WindowFrame::none(), {1200, 568, 200, 150}},
+        {"a few pels in view at the right",
+         {1790, 100, 200, 150},
+         WindowFrame::none(),
+         {1600, 100, 200, 150}},
+        // Its lower border too is brought into view.
+        {"a few pels in view at the bottom",
+         {1200, 590, 200, 150},
+         WindowFrame::unknown(),
+         {1200, 446, 200, 150}},
         {"under the panel", {0, 752, 48, 48}, WindowFrame::none(), {0, 712, 48, 48}},
         {"off every screen", {5000, -900, 200, 150}, WindowFrame::none(), {800, 0, 200, 150}},
         {"its title bar off the top", {50, 0, 200, 150}, WindowFrame::unknown(), {50, 40, 200, 150}},

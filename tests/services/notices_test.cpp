@@ -1,5 +1,4 @@
 #include "platform/core/files.h"
-#include "platform/core/worker.h"
 #include "tests/rig/services_test.h"
 
 #include <QApplication>
@@ -50,21 +49,6 @@ TEST_F(NoticesTest, ABoxBlocksOnlyItsOwnerAndGoesWithIt) {
     owner.reset();
     EXPECT_THAT(rig::messages(), IsEmpty());
     EXPECT_THAT(clicked, ElementsAre("bystander"));
-}
-
-TEST_F(NoticesTest, AWorkerWaitsForItsAnswerButNotBeyondItsOwnEnd) {
-    std::array<std::atomic<Answer>, 2> answers{};
-    {
-        Worker worker;
-        worker.start([&answers](const std::stop_token&) {
-            answers[0] = MBox("yn", "q", 0, {}, "First?");
-            answers[1] = MBox("yn", "q", 0, {}, "Second?");
-        });
-        EXPECT_EQ(rig::answerMessage("No"), "First?");
-        ASSERT_TRUE(rig::waitUntil([] { return rig::messages() == QStringList{"Second?"}; }));
-    }
-    EXPECT_EQ(answers[0], MBID_NO);
-    EXPECT_EQ(answers[1], MBID_ERROR);
 }
 
 TEST_F(NoticesTest, OneTroubleIsOneMessageUntilItIsOver) {
