@@ -24,6 +24,11 @@ void TypeAhead::hold() {
 void TypeAhead::release() {
     if (!m_isHolding)
         return;
+    // An Alt key answers only in the active window, and the focus moves there only then; so keys that were
+    // typed while it was active wait until it is again, and those typed meanwhile join them.
+    m_isWaitingForWindow = m_window != nullptr && !m_window->isActiveWindow();
+    if (m_isWaitingForWindow)
+        return;
     qApp->removeEventFilter(this);
     m_isHolding = false;
     // A key that is sent, not typed, is first offered to the shortcuts, so mnemonics answer as they would.
@@ -47,11 +52,20 @@ bool TypeAhead::hasWindowInFront() const {
 
 void TypeAhead::discard() {
     m_keys.clear();
-    release();
+    m_isWaitingForWindow = false;
+    if (m_isHolding) {
+        qApp->removeEventFilter(this);
+        m_isHolding = false;
+    }
 }
 
 bool TypeAhead::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate && m_isWaitingForWindow && watched == m_window.data()) {
+        // After the activation has given the window its focus.
+        QMetaObject::invokeMethod(this, &TypeAhead::release, Qt::QueuedConnection);
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);

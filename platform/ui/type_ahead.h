@@ -23,7 +23,8 @@ public:
 
     /// From now on, the window's keys are held.
     void hold();
-    /// Each held key goes to the control that has the keyboard when it is its turn, as if typed just now.
+    /// Each held key goes to the control that has the keyboard when it is its turn, as if typed just now;
+    /// once the window is active again if it is not.
     void release();
     /// Forgets the held keys, as after a failure that the typing could not have foreseen.
     void discard();
@@ -38,6 +39,8 @@ private:
 
     QPointer<QWidget> m_window;
     bool m_isHolding = false;
+    /// Released, but the window is not active.
+    bool m_isWaitingForWindow = false;
     std::vector<std::unique_ptr<QKeyEvent>> m_keys;
 };
 

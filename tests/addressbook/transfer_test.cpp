@@ -559,6 +559,31 @@ TEST_F(TransferTest, KeysTypedWhileAFileIsReadAssignItsFieldsWhenItHasCome) {
     EXPECT_THAT(names, UnorderedElementsAre("Ines Okafor", "Ada Lindqvist"));
 }
 
+TEST_F(TransferTest, KeysTypedAheadWaitUntilTheDialogIsActiveAgain) {
+    m_folder.write("people.csv", "Okafor,Ines\nLindqvist,Ada\n");
+    openImport();
+    activate(m_dialog);
+    qobject_cast<ImportDialog*>(m_dialog)->load(m_folder.path("people.csv"));
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_I, Qt::AltModifier}, {Qt::Key_Return, {}},
+        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_Down, {}},           {Qt::Key_I, Qt::AltModifier},
+        {Qt::Key_Down, {}},           {Qt::Key_Return, {}},         {Qt::Key_M, Qt::AltModifier}};
+    for (const auto& [key, modifiers] : keys)
+        QTest::keyClick(m_dialog->focusWidget(), key, modifiers);
+    // The keyboard is elsewhere for a moment, as while a window manager is slow to hand it back, when the
+    // file has come; its Alt keys would answer nothing now.
+    QApplication::setActiveWindow(book());
+    ASSERT_TRUE(rig::waitUntil([this] { return isEnabled("file"); }));
+    EXPECT_THAT(onDisk(), IsEmpty());
+
+    activate(m_dialog);
+    ASSERT_TRUE(rig::waitUntil([this] { return isEnabled("file") && importFields()->count() == 0; }));
+    QStringList names;
+    for (const Contact& contact : onDisk())
+        names += contact.address.firstName + " " + contact.address.lastName;
+    EXPECT_THAT(names, UnorderedElementsAre("Ines Okafor", "Ada Lindqvist"));
+}
+
 TEST_F(TransferTest, AFileThatCannotBeImportedIsReported) {
     m_folder.write("prose.txt", "Dear Ann\n");
     m_folder.write("empty.csv", "");
