@@ -13,10 +13,12 @@ QStringList desktopIconNames(const QString& path) {
         return {};
 
     if (file.isFile() && file.suffix() == "desktop") {
+        if (!gio().isOpen())
+            return {};
         const GObjectPtr<GDesktopAppInfo> entry(
-            g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData()));
+            GIO(g_desktop_app_info_new_from_filename)(QFile::encodeName(path).constData()));
         const std::unique_ptr<char, decltype(&g_free)> icon(
-            entry ? g_desktop_app_info_get_string(entry.get(), "Icon") : nullptr, &g_free);
+            entry ? GIO(g_desktop_app_info_get_string)(entry.get(), "Icon") : nullptr, &g_free);
         return icon ? QStringList{icon.get()} : QStringList{};
     }
     // By convention a program's icon is called as the program is.

@@ -31,26 +31,34 @@ QString takeMessage(GError* error, const char* otherwise) {
     return message;
 }
 
+constexpr auto noGio = "The desktop's library for opening files (GIO) cannot be loaded";
+
 /// The reason for a failure, or a null string.
 QString launchEntry(const QString& path) {
+    if (!gio().isOpen())
+        return noGio;
     const GObjectPtr<GDesktopAppInfo> entry(
-        g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData()));
+        GIO(g_desktop_app_info_new_from_filename)(QFile::encodeName(path).constData()));
     if (!entry)
         return "Not a valid desktop entry";
     GError* error = nullptr;
-    if (!g_app_info_launch(G_APP_INFO(entry.get()), nullptr, nullptr, &error))
+    // A desktop entry is an application; G_APP_INFO() would only check that, at the price of two calls into
+    // GIO.
+    if (!GIO(g_app_info_launch)(reinterpret_cast<GAppInfo*>(entry.get()), nullptr, nullptr, &error))
         return takeMessage(error, "The program of the desktop entry did not start");
     return {};
 }
 
 QString openInDefaultApplication(const QString& path) {
-    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(path).constData()));
+    if (!gio().isOpen())
+        return noGio;
+    const GObjectPtr<GFile> file(GIO(g_file_new_for_path)(QFile::encodeName(path).constData()));
     GError* error = nullptr;
-    const GObjectPtr<GAppInfo> application(g_file_query_default_handler(file.get(), nullptr, &error));
+    const GObjectPtr<GAppInfo> application(GIO(g_file_query_default_handler)(file.get(), nullptr, &error));
     if (!application)
         return takeMessage(error, "No application opens this kind of file");
     GList files{file.get(), nullptr, nullptr};
-    if (!g_app_info_launch(application.get(), &files, nullptr, &error))
+    if (!GIO(g_app_info_launch)(application.get(), &files, nullptr, &error))
         return takeMessage(error, "The application for this kind of file did not start");
     return {};
 }

@@ -1,5 +1,7 @@
 #include "platform/core/sound.h"
 
+#include "platform/core/machine_library.h"
+
 #include <pulse/simple.h>
 
 #include <algorithm>
@@ -21,16 +23,29 @@ constexpr qint64 edge = 3 * samplesPerMs;
 /// Little is handed over at a time, so that a stop takes effect at once.
 constexpr qint64 chunk = 20 * samplesPerMs;
 
+/// Opened at the first tone: the sound server's library brings a row of codecs with it.
+const MachineLibrary& pulse() {
+    static const MachineLibrary library(
+        "libpulse-simple.so.0", {"pa_simple_new", "pa_simple_free", "pa_simple_write", "pa_simple_drain"});
+    return library;
+}
+
+/// One of its functions, by the name that its header declares it under.
+#define PULSE(name) (pulse().function<decltype(::name)>(#name))
+
 using Stream = std::unique_ptr<pa_simple, decltype(&pa_simple_free)>;
 
+/// Null where there is no sound server, or no library to reach one.
 Stream openStream() {
+    if (!pulse().isOpen())
+        return {nullptr, nullptr};
     constexpr auto serverDefault = static_cast<uint32_t>(-1);
     const pa_sample_spec format{PA_SAMPLE_S16NE, sampleRate, 1};
     const pa_buffer_attr buffer{serverDefault, 10 * chunk * sizeof(qint16), serverDefault, serverDefault,
                                 serverDefault};
-    return {pa_simple_new(nullptr, "PM Tackoras", PA_STREAM_PLAYBACK, nullptr, "Tune", &format, nullptr,
-                          &buffer, nullptr),
-            &pa_simple_free};
+    return {PULSE(pa_simple_new)(nullptr, "PM Tackoras", PA_STREAM_PLAYBACK, nullptr, "Tune", &format,
+                                 nullptr, &buffer, nullptr),
+            PULSE(pa_simple_free)};
 }
 
 qint16 sampleOf(const Tone& tone, qint64 index, qint64 length) {
@@ -49,7 +64,7 @@ bool play(pa_simple* stream, const Tone& tone, const std::stop_token& stop) {
         for (qint64 index = start; index < std::min(start + chunk, length); ++index)
             samples.push_back(sampleOf(tone, index, length));
         if (stop.stop_requested() ||
-            pa_simple_write(stream, samples.data(), samples.size() * sizeof(qint16), nullptr) < 0)
+            PULSE(pa_simple_write)(stream, samples.data(), samples.size() * sizeof(qint16), nullptr) < 0)
             return false;
     }
     return true;
@@ -63,7 +78,7 @@ void GuiSound(const QList<Tone>& tones, std::stop_token stop) {
     const Stream stream = openStream();
     if (stream &&
         std::ranges::all_of(tones, [&](const Tone& tone) { return play(stream.get(), tone, stop); }))
-        pa_simple_drain(stream.get(), nullptr);
+        PULSE(pa_simple_drain)(stream.get(), nullptr);
 }
 
 } // namespace platform

@@ -42,6 +42,17 @@ TEST_F(ShellTest, TheIconStartsAtTheLowerLeftAndComesBackWhereItWasLeft) {
     m_desktop.waitForWindow("PM Tackoras Help");
 }
 
+TEST_F(ShellTest, PrintingAndSoundAreLeftUnloadedUntilTheyAreNeeded) {
+    m_program.startUp();
+    QFile maps(QString("/proc/%1/maps").arg(m_program.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    ASSERT_TRUE(mapped.contains("libtkracore.so"));
+    EXPECT_FALSE(mapped.contains("libcups.so"));
+    EXPECT_FALSE(mapped.contains("libpulse"));
+    EXPECT_FALSE(mapped.contains("libgio"));
+}
+
 TEST_F(ShellTest, SignalsAreTheOrdinaryExitEvenUnderADialog) {
     m_program.startUp();
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {

@@ -1,0 +1,22 @@
+#include "platform/core/machine_library.h"
+
+#include <cups/cups.h>
+#include <gmock/gmock.h>
+
+namespace {
+
+TEST(MachineLibrary, OpensWithAllItsFunctionsOrNotAtAll) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // the application has threads of its own
+    const MachineLibrary whole("libcups.so.2", {"cupsServer", "ippPort"});
+    ASSERT_TRUE(whole.isOpen());
+    EXPECT_GT(whole.function<decltype(::ippPort)>("ippPort")(), 0);
+    EXPECT_DEATH(whole.function<decltype(::cupsUser)>("cupsUser"), "cupsUser was not named");
+
+    const MachineLibrary lacking("libcups.so.2", {"cupsServer", "cupsNoSuchFunction"});
+    EXPECT_FALSE(lacking.isOpen());
+    EXPECT_EQ(lacking.function<decltype(::cupsServer)>("cupsServer"), nullptr);
+
+    EXPECT_FALSE(MachineLibrary("libtkra-no-such-library.so.1", {"cupsServer"}).isOpen());
+}
+
+} // namespace
