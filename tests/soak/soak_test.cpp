@@ -52,6 +52,15 @@ constexpr const char* movingKeys[] = {"Return", "Escape", "Tab",   "Insert", "De
 constexpr const char* functionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                         "F7", "F8", "F9", "F10", "F11", "F12"};
 
+/// The program's file dialogs by their titles. The scheduler's launch dialog has the title of the file dialog
+/// it opens, and gets the same keys, which do it no harm.
+constexpr const char* fileDialogTitles[] = {"Import Addresses From...", "Export Addresses To...", "Wave File",
+                                            "Launch Program", "Save Note As..."};
+/// What a file dialog offers for the files it lists: into the list and along it, and what acts on the item
+/// picked there, the context menu among it. Keys drawn from all would seldom come in such an order.
+constexpr const char* fileListKeys[] = {"Tab",    "Down", "Up",   "Home",      "End",
+                                        "Delete", "F2",   "Menu", "BackSpace", "Return"};
+
 /// Whether this machine lets a process have mounts of its own, by which the soak keeps random input in a
 /// file dialog from writing outside the program's folders. Where it does not, the soak does not run at all.
 bool canConfineWrites() {
@@ -104,8 +113,9 @@ public:
             // Such as a program that dies as it starts, before its icon is up.
             return report(failure.what());
         }
-        std::printf("%d steps with seed %u on %s folder, %d restarts after Exit\n", steps, m_seed,
-                    m_isFilled ? "a filled" : "an empty", m_restarts);
+        std::printf(
+            "%d steps with seed %u on %s folder, %d of them in file dialogs, %d restarts after Exit\n", steps,
+            m_seed, m_isFilled ? "a filled" : "an empty", m_fileDialogSteps, m_restarts);
         return {};
     }
 
@@ -135,7 +145,42 @@ private:
         m_hands.press(key, modifiers);
     }
 
+    /// A file dialog, a question that one asks, or any other window: what has the keyboard.
+    enum class Front { fileDialog, fileDialogsQuestion, other };
+
+    /// A window that comes in front of a file dialog while it is still on the screen is its question, such as
+    /// whether to delete the file picked.
+    Front front() {
+        const auto isFileDialog = [](const QString& title) {
+            return std::ranges::find(fileDialogTitles, title) != std::end(fileDialogTitles);
+        };
+        if (isFileDialog(m_hands.focusedTitle()))
+            m_front = Front::fileDialog;
+        else if (m_front != Front::other && std::ranges::any_of(m_hands.windowsOf(m_program.processId()),
+                                                                isFileDialog, &XHands::Window::title))
+            m_front = Front::fileDialogsQuestion;
+        else
+            m_front = Front::other;
+        return m_front;
+    }
+
     void takeStep() {
+        // Where a file dialog is in front, every other step works its list, so that random input reaches
+        // what the dialog does to the files it shows, and every other step answers its questions with Yes.
+        switch (front()) {
+        case Front::fileDialog:
+            ++m_fileDialogSteps;
+            if (pick(2) == 0)
+                return pick(4) == 0 ? clickInFront() : press(pickFrom(fileListKeys));
+            break;
+        case Front::fileDialogsQuestion:
+            ++m_fileDialogSteps;
+            if (pick(2) == 0)
+                return press("y");
+            break;
+        case Front::other:
+            break;
+        }
         const int kind = pick(100);
         if (kind < 30)
             press(pickFrom(typedKeys));
@@ -169,6 +214,23 @@ private:
             target = *icon;
             button = 3;
         }
+        clickIn(target, button);
+    }
+
+    /// In the window that has the keyboard, or in its menu when one is open: on an item of a file dialog's
+    /// list, say, or its context menu.
+    void clickInFront() {
+        const QList<XHands::Window> windows = m_hands.windowsOf(m_program.processId());
+        const QString title = m_hands.focusedTitle();
+        auto target = std::ranges::find(windows, true, &XHands::Window::isPopup);
+        if (target == windows.end())
+            target = std::ranges::find(windows, title, &XHands::Window::title);
+        if (target == windows.end())
+            return note("no window in front to click");
+        clickIn(*target, pick(4) == 0 ? 3 : 1);
+    }
+
+    void clickIn(const XHands::Window& target, int button) {
         // Now and then on the title bar, whose buttons close and maximise.
         const bool onTitleBar = !target.titleBar.isEmpty() && pick(8) == 0;
         const QRect& place = onTitleBar ? target.titleBar : target.place;
@@ -252,6 +314,8 @@ private:
     bool m_isFilled;
     int m_step = 0;
     int m_restarts = 0;
+    int m_fileDialogSteps = 0;
+    Front m_front = Front::other;
     std::deque<QString> m_lastSteps;
 
     rig::TempFolder m_data;
