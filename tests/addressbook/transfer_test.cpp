@@ -535,6 +535,23 @@ TEST_F(TransferTest, EnterWhileAFileIsReadKeepsTheDialogAndWhatItWasGiven) {
     EXPECT_EQ(m_dialog->focusWidget(), addressFields());
 }
 
+/// Last name from the first field, first name from the second, and Import, typed in one go.
+void typeImportOfTwoNames(QWidget* dialog) {
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_I, Qt::AltModifier}, {Qt::Key_Return, {}},
+        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_Down, {}},           {Qt::Key_I, Qt::AltModifier},
+        {Qt::Key_Down, {}},           {Qt::Key_Return, {}},         {Qt::Key_M, Qt::AltModifier}};
+    for (const auto& [key, modifiers] : keys)
+        QTest::keyClick(dialog->focusWidget(), key, modifiers);
+}
+
+QStringList namesOf(const QList<Contact>& contacts) {
+    QStringList names;
+    for (const Contact& contact : contacts)
+        names += contact.address.firstName + " " + contact.address.lastName;
+    return names;
+}
+
 TEST_F(TransferTest, KeysTypedWhileAFileIsReadAssignItsFieldsWhenItHasCome) {
     m_folder.write("people.csv", "Okafor,Ines\nLindqvist,Ada\n");
     openImport();
@@ -542,21 +559,13 @@ TEST_F(TransferTest, KeysTypedWhileAFileIsReadAssignItsFieldsWhenItHasCome) {
     // As File... does once a file is chosen. The reader cannot be done before the event loop runs again.
     qobject_cast<ImportDialog*>(m_dialog)->load(m_folder.path("people.csv"));
     ASSERT_FALSE(isEnabled("file"));
-    // Last name from the first field, first name from the second, and Import; all before the file is read.
-    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
-        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_I, Qt::AltModifier}, {Qt::Key_Return, {}},
-        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_Down, {}},           {Qt::Key_I, Qt::AltModifier},
-        {Qt::Key_Down, {}},           {Qt::Key_Return, {}},         {Qt::Key_M, Qt::AltModifier}};
-    for (const auto& [key, modifiers] : keys)
-        QTest::keyClick(m_dialog->focusWidget(), key, modifiers);
+    // All before the file is read.
+    typeImportOfTwoNames(m_dialog);
     ASSERT_FALSE(isEnabled("file"));
 
     // A finished import clears the fields for the next file.
     ASSERT_TRUE(rig::waitUntil([this] { return isEnabled("file") && importFields()->count() == 0; }));
-    QStringList names;
-    for (const Contact& contact : onDisk())
-        names += contact.address.firstName + " " + contact.address.lastName;
-    EXPECT_THAT(names, UnorderedElementsAre("Ines Okafor", "Ada Lindqvist"));
+    EXPECT_THAT(namesOf(onDisk()), UnorderedElementsAre("Ines Okafor", "Ada Lindqvist"));
 }
 
 TEST_F(TransferTest, KeysTypedAheadWaitUntilTheDialogIsActiveAgain) {
@@ -564,12 +573,7 @@ TEST_F(TransferTest, KeysTypedAheadWaitUntilTheDialogIsActiveAgain) {
     openImport();
     activate(m_dialog);
     qobject_cast<ImportDialog*>(m_dialog)->load(m_folder.path("people.csv"));
-    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys{
-        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_I, Qt::AltModifier}, {Qt::Key_Return, {}},
-        {Qt::Key_A, Qt::AltModifier}, {Qt::Key_Down, {}},           {Qt::Key_I, Qt::AltModifier},
-        {Qt::Key_Down, {}},           {Qt::Key_Return, {}},         {Qt::Key_M, Qt::AltModifier}};
-    for (const auto& [key, modifiers] : keys)
-        QTest::keyClick(m_dialog->focusWidget(), key, modifiers);
+    typeImportOfTwoNames(m_dialog);
     // The keyboard is elsewhere for a moment, as while a window manager is slow to hand it back, when the
     // file has come; its Alt keys would answer nothing now.
     QApplication::setActiveWindow(book());
@@ -578,10 +582,7 @@ TEST_F(TransferTest, KeysTypedAheadWaitUntilTheDialogIsActiveAgain) {
 
     activate(m_dialog);
     ASSERT_TRUE(rig::waitUntil([this] { return isEnabled("file") && importFields()->count() == 0; }));
-    QStringList names;
-    for (const Contact& contact : onDisk())
-        names += contact.address.firstName + " " + contact.address.lastName;
-    EXPECT_THAT(names, UnorderedElementsAre("Ines Okafor", "Ada Lindqvist"));
+    EXPECT_THAT(namesOf(onDisk()), UnorderedElementsAre("Ines Okafor", "Ada Lindqvist"));
 }
 
 TEST_F(TransferTest, AFileThatCannotBeImportedIsReported) {
